@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/document.h"
+#include "core/run_context.h"
+
+namespace dc {
+
+struct CardRunRequest {
+  int action = 1;     // action set 1..7
+  int level = 1;      // 1..3
+  int beg_number = 1;  // first card number
+  int end_number = 1;  // last card number
+  std::optional<uint64_t> seed;  // none: seeded from the clock
+};
+
+// What the window shows around a run. Every hook is optional.
+class CardRunObserver {
+ public:
+  virtual ~CardRunObserver() = default;
+  // The range is valid and the documents are about to be cleared.
+  virtual void RunStarting() {}
+  virtual void ProgressMaximum(int /*maximum*/) {}
+  // Called after every example.
+  virtual void ProgressPosition(int /*position*/) {}
+};
+
+enum class CardRunOutcome {
+  kNothingToDo,  // the last card number is below the first: nothing was touched
+  kCompleted,
+  kFailed,  // an example could not be completed; the documents hold what was written so far
+};
+
+struct CardRunResult {
+  CardRunOutcome outcome = CardRunOutcome::kNothingToDo;
+  std::string error;  // set when failed
+  uint64_t seed = 0;  // the seed the run used
+};
+
+// Builds one card per number of the range into `cards` and its answers into `answers`.
+CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, Document& cards,
+                       Document& answers, CardRunObserver* observer = nullptr);
+
+// Fills ctx.KindOrder[1..12] with a random permutation of the kinds 1..12.
+void ShuffleKinds(RunContext& ctx);
+
+}  // namespace dc

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "core/document.h"
+
+namespace dc {
+
+// The document as RTF: one paragraph per line, bold and bold italic runs kept, "Times New
+// Roman" 12 pt with the Cyrillic character set. Letters of Windows-1251 go out as its bytes,
+// everything else as \u escapes, so the file is plain ASCII.
+std::string WriteRtf(const Document& document);
+
+}  // namespace dc
