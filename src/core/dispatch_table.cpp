@@ -2,6 +2,7 @@
 // two kinds or two sets stands in every cell it serves. An empty cell leaves the record as the
 // previous example left it.
 #include "core/example.h"
+#include "generators/addition/addition_generators.h"
 
 namespace dc {
 namespace {
@@ -12,13 +13,16 @@ constexpr int kKinds = 12;
 // clang-format off
 constexpr Generator kGenerators[kActionSets][kKinds] = {
     // 1: addition
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {AddSumEqualToOne, AddWholeSumMultipleOfTen, AddSumBelowOrJustAboveOne,
+     AddFractionAndZero, AddFractionAndWhole, AddWholeSumNotMultipleOfTen,
+     AddMorePlacesInSecond, AddMorePlacesInFirst, AddEqualPlaces,
+     AddReducibleSum, AddEqualLengthOperands, AddSmallFractionsWithZeros},
     // 2: subtraction
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     // 3: addition (kinds 1-6) and subtraction (kinds 7-12)
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    {AddWholeSumMultipleOfTenOrNot, AddFractionAndWholeOrZero, AddEqualPlacesOrReducible,
+     AddMorePlacesInSecond, AddMorePlacesInFirst, AddEqualLengthOperands,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     // 4: multiplication
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -30,7 +34,8 @@ constexpr Generator kGenerators[kActionSets][kKinds] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     // 7: addition (1-3), subtraction (4-6), multiplication (7-9), division (10-12)
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    {AddWholeSumOrWholeAddend, AddEqualPlacesOrReducibleSameCarry,
+     AddMorePlacesInSecondByCardBlock, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 // clang-format on

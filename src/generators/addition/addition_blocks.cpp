@@ -1,0 +1,216 @@
+#include "generators/addition/addition_blocks.h"
+
+#include "core/decimal_blocks.h"
+#include "core/example.h"
+
+namespace dc {
+namespace {
+
+// A whole part drawn as Random(span) + base.
+struct WholeRange {
+  int32_t base;
+  int32_t span;
+};
+
+constexpr WholeRange kOneDigit{1, 9};
+constexpr WholeRange kTwoDigits{10, 90};
+constexpr WholeRange kThreeDigits{100, 900};
+constexpr WholeRange kNinetyToNinetyNine{90, 10};
+constexpr WholeRange kNineHundredNinetyUp{990, 10};
+constexpr WholeRange kNineHundredUp{900, 100};
+
+enum class Bound { kAbove, kBelow };
+
+// Draws IntA, then IntB, both again until their sum is above (or below) the limit; then
+// exchanges them through IntT when Random(2) = 1.
+void DrawWholePair(RunContext& ctx, WholeRange a, WholeRange b, Bound bound, int32_t limit) {
+  for (;;) {
+    ctx.IntA = ctx.Random(a.span) + a.base;
+    ctx.IntB = ctx.Random(b.span) + b.base;
+    const int32_t sum = ctx.IntA + ctx.IntB;
+    if (bound == Bound::kAbove ? sum > limit : sum < limit) break;
+  }
+  if (ctx.Random(2) == 1) {
+    ctx.IntT = ctx.IntA;
+    ctx.IntA = ctx.IntB;
+    ctx.IntB = ctx.IntT;
+  }
+}
+
+}  // namespace
+
+void AddWholePair(RunContext& ctx, int32_t m) {
+  switch (m % 3) {
+    case 0:
+      switch (ctx.ExampleNo % 3) {
+        case 1:
+          return DrawWholePair(ctx, kOneDigit, kOneDigit, Bound::kAbove, 9);
+        case 2:
+          return DrawWholePair(ctx, kNinetyToNinetyNine, kOneDigit, Bound::kAbove, 99);
+        default:
+          return DrawWholePair(ctx, kTwoDigits, kTwoDigits, Bound::kAbove, 99);
+      }
+    case 1:
+      if (ctx.ExampleNo % 2 == 1) return DrawWholePair(ctx, kOneDigit, kOneDigit, Bound::kBelow, 9);
+      return DrawWholePair(ctx, kTwoDigits, kTwoDigits, Bound::kBelow, 99);
+    default:
+      return DrawWholePair(ctx, kOneDigit, kTwoDigits, Bound::kBelow, 99);
+  }
+}
+
+void AddWholePairHard(RunContext& ctx, int32_t m) {
+  switch (m % 3) {
+    case 0:
+      switch (ctx.ExampleNo % 6) {
+        case 1:
+          return DrawWholePair(ctx, kOneDigit, kOneDigit, Bound::kAbove, 9);
+        case 2:
+          return DrawWholePair(ctx, kTwoDigits, kTwoDigits, Bound::kAbove, 99);
+        case 3:
+          return DrawWholePair(ctx, kThreeDigits, kThreeDigits, Bound::kAbove, 999);
+        case 4:
+          return DrawWholePair(ctx, kOneDigit, kNinetyToNinetyNine, Bound::kAbove, 99);
+        case 5:
+          return DrawWholePair(ctx, kOneDigit, kNineHundredNinetyUp, Bound::kAbove, 999);
+        default:
+          return DrawWholePair(ctx, kTwoDigits, kNineHundredUp, Bound::kAbove, 999);
+      }
+    case 1:
+      switch (ctx.ExampleNo % 3) {
+        case 1:
+          return DrawWholePair(ctx, kOneDigit, kOneDigit, Bound::kBelow, 9);
+        case 2:
+          return DrawWholePair(ctx, kTwoDigits, kTwoDigits, Bound::kBelow, 99);
+        default:
+          return DrawWholePair(ctx, kThreeDigits, kThreeDigits, Bound::kBelow, 999);
+      }
+    default:
+      switch (ctx.ExampleNo % 3) {
+        case 1:
+          return DrawWholePair(ctx, kOneDigit, kTwoDigits, Bound::kBelow, 99);
+        case 2:
+          return DrawWholePair(ctx, kOneDigit, kThreeDigits, Bound::kBelow, 999);
+        default:
+          return DrawWholePair(ctx, kTwoDigits, kThreeDigits, Bound::kBelow, 999);
+      }
+  }
+}
+
+void AddWholePairForLevel(RunContext& ctx, int32_t m) {
+  if (ctx.Level == 3) {
+    AddWholePairHard(ctx, m);
+  } else {
+    AddWholePair(ctx, m);
+  }
+}
+
+void AdditionPair(RunContext& ctx, int32_t a, int32_t b, int32_t places, int32_t sum_places) {
+  const int32_t scale = OneThenZeros(places + 1);
+  int32_t g = 0;
+  int32_t f = 0;
+  int32_t flag_a = 0;
+  int32_t flag_b = 0;
+  if (sum_places == places) {
+    do {
+      g = RandomDigits(ctx, places);
+      f = RandomDigits(ctx, places);
+    } while ((g + f) % 10 == 0);
+  } else {
+    const int32_t h = RandomDigits(ctx, sum_places) * OneThenZeros(places - sum_places + 1);
+    do {
+      if (ctx.Random(2) == 1) {
+        // The fractions add up to h / 10^places: no carry.
+        g = ctx.Random(h) + 1;
+        f = h - g;
+        flag_a = 0;
+        flag_b = 0;
+      } else {
+        // g + f = 10^places + h; a g or f of 10^places or more lends one from its whole part.
+        g = ctx.Random(scale + h) + 1;
+        flag_a = g >= scale ? 1 : 0;
+        f = scale + h - g;
+        flag_b = f >= scale ? 1 : 0;
+      }
+    } while (f % 10 == 0);
+  }
+  ctx.OperandA = static_cast<double>(static_cast<long double>(g) / scale + a - flag_a);
+  ctx.OperandB = static_cast<double>(static_cast<long double>(f) / scale + b - flag_b);
+}
+
+void MakeFractionIntoB(RunContext& ctx, int32_t whole, int32_t places, int32_t digits) {
+  MakeFraction(ctx, whole, places, digits);
+  ctx.OperandB = ctx.OperandA;
+}
+
+long double FractionSum(const RunContext& ctx) {
+  return static_cast<long double>(ctx.OperandA) + ctx.OperandB - ctx.IntA - ctx.IntB;
+}
+
+bool CarryIs(const RunContext& ctx, bool carry) {
+  const long double fractions = FractionSum(ctx);
+  return carry ? fractions > 1.0L : fractions < 1.0L;
+}
+
+int32_t PlacesByLevel(const RunContext& ctx, bool first) {
+  return 2 * ctx.Level - (first ? 1 : 0);
+}
+
+void DrawLongerSecondUntil(RunContext& ctx, int32_t s, bool carry) {
+  do {
+    if (ctx.Level == 1) {
+      MakeFractionIntoB(ctx, ctx.IntB, 2, 2);
+      MakeFraction(ctx, ctx.IntA, 1, 1);
+    } else {
+      ctx.IntT = (ctx.Level == 2 ? 3 : 5) + (s % 2 == 1 ? 0 : 1);
+      ctx.IntC = ctx.Random(ctx.IntT - 1) + 1;
+      MakeFractionIntoB(ctx, ctx.IntB, ctx.IntT, ctx.IntT);
+      MakeFraction(ctx, ctx.IntA, ctx.IntC, ctx.IntC);
+    }
+  } while (!CarryIs(ctx, carry));
+}
+
+void DrawLongerFirstUntil(RunContext& ctx, int32_t s, bool carry) {
+  do {
+    if (ctx.Level == 1) {
+      MakeFractionIntoB(ctx, ctx.IntB, 1, 1);
+      MakeFraction(ctx, ctx.IntA, 2, 2);
+    } else {
+      ctx.IntT = (ctx.Level == 2 ? 3 : 5) + (s % 2 == 1 ? 0 : 1);
+      ctx.IntC = ctx.Random(ctx.IntT - 1) + 1;
+      MakeFractionIntoB(ctx, ctx.IntB, ctx.IntC, ctx.IntC);
+      MakeFraction(ctx, ctx.IntA, ctx.IntT, ctx.IntT);
+    }
+  } while (!CarryIs(ctx, carry));
+}
+
+void DrawEqualPlacesUntil(RunContext& ctx, bool carry) {
+  do {
+    const int32_t places = PlacesByLevel(ctx, ctx.CardNo % 4 < 2);
+    AdditionPair(ctx, ctx.IntA, ctx.IntB, places, places);
+  } while (!CarryIs(ctx, carry));
+}
+
+void DrawReducibleUntil(RunContext& ctx, int32_t places, int32_t sum_places, bool carry) {
+  do {
+    AdditionPair(ctx, ctx.IntA, ctx.IntB, places, sum_places);
+  } while (!CarryIs(ctx, carry));
+}
+
+void FractionPlusWhole(RunContext& ctx, int32_t m, bool first_places) {
+  AddWholePairForLevel(ctx, m);
+  const int32_t places = PlacesByLevel(ctx, first_places);
+  MakeFraction(ctx, ctx.IntA, places, places);
+  ctx.OperandB = ctx.IntB;
+  SwapOperandsAtRandom(ctx);
+}
+
+void WholeSumNotMultipleOfTen(RunContext& ctx, int32_t m, bool first_places) {
+  do {
+    AddWholePairForLevel(ctx, m);
+  } while ((ctx.IntA + ctx.IntB + 1) % 10 == 0);
+  const int32_t places = PlacesByLevel(ctx, first_places);
+  MakeFraction(ctx, ctx.IntA, places, places);
+  ctx.OperandB = static_cast<double>(ctx.IntB + static_cast<long double>(ctx.Complement));
+}
+
+}  // namespace dc

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/run_context.h"
+
+namespace dc {
+
+// Whole parts IntA and IntB for levels 1 and 2; the pattern m mod 3 decides whether their sum
+// reaches the next power of ten (0), stays below it with equal lengths (1) or with different
+// lengths (2). Ends with a random exchange of the two through IntT.
+void AddWholePair(RunContext& ctx, int32_t m);
+
+// The same for level 3, with whole parts of up to three digits.
+void AddWholePairHard(RunContext& ctx, int32_t m);
+
+// AddWholePair on levels 1 and 2, AddWholePairHard on level 3.
+void AddWholePairForLevel(RunContext& ctx, int32_t m);
+
+// Two addends with whole parts a and b and `places` decimals each, the last one non-zero,
+// whose fractional parts add up to a number of exactly `sum_places` decimals
+// (1 <= sum_places <= places). Whether the fractions carry is left to chance.
+void AdditionPair(RunContext& ctx, int32_t a, int32_t b, int32_t places, int32_t sum_places);
+
+// MakeFraction whose result becomes OperandB; OperandA is left as MakeFraction leaves it.
+void MakeFractionIntoB(RunContext& ctx, int32_t whole, int32_t places, int32_t digits);
+
+// The sum of the fractional parts of A and B, A + B - IntA - IntB, in extended precision.
+long double FractionSum(const RunContext& ctx);
+
+// True when the fractions of A and B are on the wanted side of 1: above it (they carry into the
+// whole part) when `carry`, below it otherwise.
+bool CarryIs(const RunContext& ctx, bool carry);
+
+// 1, 3 or 5 decimal places on levels 1, 2, 3 when `first` holds, else 2, 4 or 6.
+int32_t PlacesByLevel(const RunContext& ctx, bool first);
+
+// CardNo + kind and (CardNo + kind + 1) div 2: the card-kind sum and its half.
+inline int32_t CardKindSum(const RunContext& ctx, int kind) {
+  return ctx.CardNo + kind;
+}
+inline int32_t CardKindHalf(const RunContext& ctx, int kind) {
+  return (ctx.CardNo + kind + 1) / 2;
+}
+
+// Draws B with more decimal places than A until the fractions carry or not as wanted; the whole
+// parts IntA, IntB are drawn once beforehand. s picks the number of places on levels 2 and 3.
+void DrawLongerSecondUntil(RunContext& ctx, int32_t s, bool carry);
+
+// The mirror: A with more decimal places than B.
+void DrawLongerFirstUntil(RunContext& ctx, int32_t s, bool carry);
+
+// Two addends with equal numbers of places (1 or 2, 3 or 4, 5 or 6 by level, the first when
+// CardNo mod 4 < 2) on the whole parts IntA, IntB, drawn until the fractions carry as wanted.
+void DrawEqualPlacesUntil(RunContext& ctx, bool carry);
+
+// AdditionPair(IntA, IntB, places, sum_places) drawn until the fractions carry as wanted.
+void DrawReducibleUntil(RunContext& ctx, int32_t places, int32_t sum_places, bool carry);
+
+// A fraction with 1/3/5 (first_places) or 2/4/6 decimals on the whole part IntA plus the whole
+// number IntB, the whole parts drawn once from m; ends with a random exchange.
+void FractionPlusWhole(RunContext& ctx, int32_t m, bool first_places);
+
+// A fraction on the whole part IntA and its complement on IntB, so that the sum is the whole
+// number IntA + IntB + 1, which never ends in 0. A keeps the drawn fraction: no exchange.
+void WholeSumNotMultipleOfTen(RunContext& ctx, int32_t m, bool first_places);
+
+}  // namespace dc

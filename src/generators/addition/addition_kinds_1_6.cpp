@@ -1,0 +1,258 @@
+// Addition set, kinds 1 to 6: a sum of 1, whole sums, sums below or just above 1, a fraction
+// plus zero and a fraction plus a whole number.
+#include "core/decimal_blocks.h"
+#include "core/example.h"
+#include "generators/addition/addition_blocks.h"
+#include "generators/addition/addition_generators.h"
+
+namespace dc {
+namespace {
+
+// MakeFraction(whole, places, digits), repeated until the complement has all `places` decimals
+// when `full_complement` is set.
+struct FractionShape {
+  int32_t places;
+  int32_t digits;
+  bool full_complement;
+};
+
+void MakeFractionOfShape(RunContext& ctx, int32_t whole, FractionShape shape) {
+  do {
+    MakeFraction(ctx, whole, shape.places, shape.digits);
+  } while (shape.full_complement && ctx.DigitCount != shape.places);
+}
+
+// The fraction of kinds 1 and 2 on levels 2 and 3, by `row` 1..4; the digits drawn where they
+// are random.
+FractionShape UpperLevelShape(RunContext& ctx, int32_t row) {
+  if (ctx.Level == 2) {
+    switch (row) {
+      case 1:
+        return {3, 3, true};
+      case 2:
+        return {3, 2, false};
+      case 3:
+        return {4, ctx.Random(2) + 2, false};
+      default:
+        return {4, 4, true};
+    }
+  }
+  switch (row) {
+    case 1:
+      return {5, 5, true};
+    case 2:
+      return {5, ctx.Random(3) + 2, false};
+    case 3:
+      return {6, ctx.Random(3) + 3, false};
+    default:
+      return {6, 6, true};
+  }
+}
+
+// The fraction of kinds 1 and 2 on level 1, by `row` 1..3.
+FractionShape FirstLevelShape(int32_t row) {
+  switch (row) {
+    case 1:
+      return {1, 1, false};
+    case 2:
+      return {2, 1, false};
+    default:
+      return {2, 2, true};
+  }
+}
+
+enum class SumDigits { kLastZero, kLastTwoZero, kLastNonZero };
+
+bool SumDigitsHold(const RunContext& ctx, int32_t places, SumDigits test) {
+  const int64_t n =
+      Round((static_cast<long double>(ctx.OperandA) + ctx.OperandB) * OneThenZeros(places + 1));
+  switch (test) {
+    case SumDigits::kLastZero:
+      return n % 10 == 0;
+    case SumDigits::kLastTwoZero:
+      return n % 100 == 0;
+    default:
+      return n % 10 != 0;
+  }
+}
+
+// B with Random(q_span) + 1 digits and A with all `places` digits, both below 1, until their
+// sum is below 0,95 and its last digits pass the test.
+void SmallSum(RunContext& ctx, int32_t places, int32_t q_span, SumDigits test) {
+  do {
+    const int32_t q = ctx.Random(q_span) + 1;
+    MakeFractionIntoB(ctx, 0, places, q);
+    MakeFraction(ctx, 0, places, places);
+  } while (!(static_cast<long double>(ctx.OperandA) + ctx.OperandB < 0.95L &&
+             SumDigitsHold(ctx, places, test)));
+}
+
+// Level 1: B = 0,0d and A with two decimals.
+void SmallSumOfTenths(RunContext& ctx, SumDigits test) {
+  do {
+    MakeFraction(ctx, 0, 1, 1);
+    ctx.OperandB = static_cast<double>(static_cast<long double>(ctx.OperandA) / 10);
+    MakeFraction(ctx, 0, 2, 2);
+  } while (!(static_cast<long double>(ctx.OperandA) + ctx.OperandB < 0.95L &&
+             SumDigitsHold(ctx, 2, test)));
+}
+
+// Random(span) + base.
+struct DrawRange {
+  int32_t span;
+  int32_t base;
+};
+
+// IntB for the sum just above 1, by places (3..6) and the length j (1..places-1) of IntA.
+DrawRange OverOneSecondRange(int32_t places, int32_t j) {
+  static constexpr DrawRange kRanges[4][5] = {
+      {{8, 992}, {98, 902}},
+      {{8, 9992}, {98, 9902}, {998, 9002}},
+      {{8, 99992}, {99, 99901}, {999, 99001}, {9999, 90001}},
+      {{8, 999992}, {99, 999901}, {999, 999001}, {9999, 990001}, {99999, 900001}},
+  };
+  return kRanges[places - 3][j - 1];
+}
+
+// Two fractions of `places` decimals, a short one and one close to 1, whose sum is just above 1
+// so that every decimal place carries.
+void SumJustAboveOne(RunContext& ctx, int32_t places) {
+  static constexpr DrawRange kFirstRanges[5] = {
+      {8, 2}, {90, 10}, {900, 100}, {9000, 1000}, {90000, 10000}};
+  const int32_t scale = OneThenZeros(places + 1);
+  for (;;) {
+    const int32_t j = ctx.Random(places - 1) + 1;
+    ctx.IntA = ctx.Random(kFirstRanges[j - 1].span) + kFirstRanges[j - 1].base;
+    const DrawRange second = OverOneSecondRange(places, j);
+    do {
+      ctx.IntB = ctx.Random(second.span) + second.base;
+    } while (ctx.IntA + ctx.IntB <= scale);
+    ctx.OperandA = static_cast<double>(static_cast<long double>(ctx.IntA) / scale);
+    ctx.OperandB = static_cast<double>(static_cast<long double>(ctx.IntB) / scale);
+    if (Round(static_cast<long double>(ctx.OperandB) * scale) % 10 != 0 &&
+        Round(static_cast<long double>(ctx.OperandA) * scale) % 10 != 0) {
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void AddSumEqualToOne(RunContext& ctx, int /*kind*/) {
+  const FractionShape shape = ctx.Level == 1
+                                  ? FirstLevelShape(ctx.CardNo % 3 == 0 ? 3 : ctx.CardNo % 3)
+                                  : UpperLevelShape(ctx, ctx.CardNo % 4 == 0 ? 4 : ctx.CardNo % 4);
+  MakeFractionOfShape(ctx, 0, shape);
+  ctx.OperandB = ctx.Complement;
+  SwapOperandsAtRandom(ctx);
+}
+
+void AddWholeSumMultipleOfTen(RunContext& ctx, int /*kind*/) {
+  const bool equal_lengths = ctx.Level == 1 ? ctx.CardNo % 6 <= 2 : ctx.CardNo % 8 <= 3;
+  const int32_t unit = ctx.Level == 1 ? 10 : 100;
+  ctx.IntT = equal_lengths ? (ctx.Random(7) + 3) * unit : (ctx.Random(8) + 2) * unit;
+  for (;;) {
+    ctx.IntA = ctx.Random(ctx.IntT) + 1;
+    ctx.IntB = ctx.IntT - ctx.IntA;
+    const bool same = DecimalLength(ctx.IntA - 1) == DecimalLength(ctx.IntB);
+    if (same == equal_lengths) break;
+  }
+  const FractionShape shape = ctx.Level == 1 ? FirstLevelShape(ctx.CardNo % 3 + 1)
+                                             : UpperLevelShape(ctx, ctx.CardNo % 4 + 1);
+  MakeFractionOfShape(ctx, ctx.IntA - 1, shape);
+  ctx.OperandB = static_cast<double>(ctx.IntB + static_cast<long double>(ctx.Complement));
+  SwapOperandsAtRandom(ctx);
+}
+
+void AddSumBelowOrJustAboveOne(RunContext& ctx, int /*kind*/) {
+  if (ctx.Level == 1) {
+    switch (ctx.CardNo % 3) {
+      case 1:
+        SmallSumOfTenths(ctx, SumDigits::kLastZero);
+        break;
+      case 2:
+        SmallSumOfTenths(ctx, SumDigits::kLastNonZero);
+        break;
+      default:
+        // Hundredths adding up to more than 105 (a sum of exactly 1,05 is not above 1.05).
+        do {
+          ctx.OperandA = static_cast<double>(static_cast<long double>(ctx.Random(8) + 2) / 100);
+          ctx.OperandB = static_cast<double>(static_cast<long double>(ctx.Random(8) + 92) / 100);
+        } while (!(static_cast<long double>(ctx.OperandA) + ctx.OperandB > 1.05L));
+        break;
+    }
+  } else {
+    const bool second = ctx.Level == 2;
+    switch (ctx.CardNo % 6) {
+      case 1:
+        if (second) {
+          SmallSum(ctx, 3, 2, SumDigits::kLastZero);
+        } else {
+          SmallSum(ctx, 5, 4, SumDigits::kLastTwoZero);
+        }
+        break;
+      case 5:
+        if (second) {
+          SmallSum(ctx, 3, 2, SumDigits::kLastNonZero);
+        } else {
+          SmallSum(ctx, 5, 4, SumDigits::kLastNonZero);
+        }
+        break;
+      case 4:
+        if (second) {
+          SmallSum(ctx, 4, 3, SumDigits::kLastZero);
+        } else {
+          SmallSum(ctx, 6, 5, SumDigits::kLastTwoZero);
+        }
+        break;
+      case 2:
+        if (second) {
+          SmallSum(ctx, 4, 3, SumDigits::kLastNonZero);
+        } else {
+          SmallSum(ctx, 6, 5, SumDigits::kLastNonZero);
+        }
+        break;
+      case 3:
+        SumJustAboveOne(ctx, second ? 3 : 5);
+        break;
+      default:
+        SumJustAboveOne(ctx, second ? 4 : 6);
+        break;
+    }
+  }
+  SwapOperandsAtRandom(ctx);
+}
+
+void AddFractionAndZero(RunContext& ctx, int /*kind*/) {
+  if (ctx.Level == 1) {
+    ctx.IntT = ctx.CardNo % 4 <= 1 ? ctx.Random(9) + 1 : ctx.Random(90) + 10;
+  } else {
+    switch (ctx.CardNo % 6 / 2) {
+      case 0:
+        ctx.IntT = ctx.Random(9) + 1;
+        break;
+      case 1:
+        ctx.IntT = ctx.Random(90) + 10;
+        break;
+      default:
+        ctx.IntT = ctx.Random(900) + 100;
+        break;
+    }
+  }
+  const int32_t places = PlacesByLevel(ctx, ctx.CardNo % 2 == 1);
+  MakeFraction(ctx, ctx.IntT, places, places);
+  ctx.OperandB = 0;
+  SwapOperandsAtRandom(ctx);
+}
+
+void AddFractionAndWhole(RunContext& ctx, int kind) {
+  const int32_t s = CardKindSum(ctx, kind);
+  FractionPlusWhole(ctx, s, s % 2 == 1);
+}
+
+void AddWholeSumNotMultipleOfTen(RunContext& ctx, int kind) {
+  const int32_t s = CardKindSum(ctx, kind);
+  WholeSumNotMultipleOfTen(ctx, s, s % 2 == 1);
+}
+
+}  // namespace dc

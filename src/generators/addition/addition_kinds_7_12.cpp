@@ -1,0 +1,209 @@
+// Addition set, kinds 7 to 12: different and equal numbers of places, reducible sums, operands
+// of equal length and small fractions with zeros after the comma.
+#include "core/decimal_blocks.h"
+#include "core/example.h"
+#include "generators/addition/addition_blocks.h"
+#include "generators/addition/addition_generators.h"
+
+namespace dc {
+namespace {
+
+struct PlacesPair {
+  int32_t places;
+  int32_t sum_places;
+};
+
+PlacesPair ReduciblePlaces(const RunContext& ctx) {
+  static constexpr PlacesPair kSecondLevel[5] = {{4, 3}, {4, 1}, {3, 2}, {4, 2}, {3, 1}};
+  static constexpr PlacesPair kThirdLevel[9] = {{6, 5}, {6, 1}, {5, 4}, {6, 2}, {5, 3},
+                                                {6, 3}, {5, 2}, {6, 4}, {5, 1}};
+  switch (ctx.Level) {
+    case 1:
+      return {2, 1};
+    case 2:
+      return kSecondLevel[ctx.CardNo % 5];
+    default:
+      return kThirdLevel[ctx.CardNo % 9];
+  }
+}
+
+// One row of the equal-length table: IntA = Random(a_span) + a_base, IntB likewise, and the
+// places of B and of A.
+struct EqualLengthRow {
+  int32_t a_span;
+  int32_t a_base;
+  int32_t b_span;
+  int32_t b_base;
+  int32_t b_places;
+  int32_t a_places;
+};
+
+EqualLengthRow EqualLengthRowFor(const RunContext& ctx) {
+  static constexpr EqualLengthRow kFirstLevel[2] = {
+      {90, 10, 900, 100, 1, 2},  // even CardNo
+      {10, 0, 90, 10, 1, 2},     // odd CardNo
+  };
+  static constexpr EqualLengthRow kSecondLevel[5] = {
+      {90, 10, 900, 100, 2, 3},  // CardNo mod 5 = 0
+      {10, 0, 90, 10, 2, 3},    {10, 0, 900, 100, 1, 3},
+      {10, 0, 90, 10, 3, 4},    {10, 0, 900, 100, 2, 4},
+  };
+  static constexpr EqualLengthRow kThirdLevel[8] = {
+      {90, 10, 9000, 1000, 3, 5},  // CardNo mod 8 = 0
+      {10, 0, 90, 10, 4, 5},      {10, 0, 900, 100, 3, 5}, {10, 0, 9000, 1000, 2, 5},
+      {10, 0, 90, 10, 5, 6},      {10, 0, 900, 100, 4, 6}, {10, 0, 9000, 1000, 3, 6},
+      {90, 10, 900, 100, 4, 5},
+  };
+  switch (ctx.Level) {
+    case 1:
+      return kFirstLevel[ctx.CardNo % 2];
+    case 2:
+      return kSecondLevel[ctx.CardNo % 5];
+    default:
+      return kThirdLevel[ctx.CardNo % 8];
+  }
+}
+
+// 3 or 4 places (u = 3) or 5 or 6 (u = 5), by one draw.
+int32_t DrawTotalPlaces(RunContext& ctx, int32_t u) {
+  return u + (ctx.Random(2) == 1 ? 0 : 1);
+}
+
+// B with t places of which the first b are zeros, A with c places; no loop.
+void ZerosThenDigits(RunContext& ctx, int32_t u) {
+  ctx.IntT = DrawTotalPlaces(ctx, u);
+  ctx.IntA = ctx.Random(ctx.IntT - 1) + 1;
+  ctx.IntB = ctx.IntT - ctx.IntA;
+  ctx.IntC = ctx.Random(ctx.IntT - 1) + 1;
+  MakeFractionIntoB(ctx, 0, ctx.IntT, ctx.IntA);
+  MakeFraction(ctx, 0, ctx.IntC, ctx.IntC);
+}
+
+enum class ScaledSum { kBelow, kAbove };
+
+// Both operands start with b zeros after the comma; the sum scaled by 10^b is below 0,95 or
+// above 1,05.
+void ZerosBelowOrAbove(RunContext& ctx, int32_t k, ScaledSum test) {
+  ctx.IntA = ctx.Random(k - 1) + 1;
+  ctx.IntB = k - ctx.IntA;
+  ctx.IntT = ctx.Random(ctx.IntA) + 1;
+  ctx.IntC = ctx.IntB + ctx.IntT;
+  const int32_t scale = OneThenZeros(ctx.IntB + 1);
+  for (;;) {
+    MakeFractionIntoB(ctx, 0, k, ctx.IntA);
+    MakeFraction(ctx, 0, ctx.IntC, ctx.IntT);
+    const long double scaled = (static_cast<long double>(ctx.OperandA) + ctx.OperandB) * scale;
+    if (test == ScaledSum::kBelow ? scaled < 0.95L : scaled > 1.05L) break;
+  }
+}
+
+// A fraction and its complement, both divided by 10^b: the sum is 0,1, 0,01, ...
+void ZerosSumToPowerOfTen(RunContext& ctx, int32_t k) {
+  ctx.IntA = ctx.Random(k - 1) + 1;
+  ctx.IntB = k - ctx.IntA;
+  MakeFraction(ctx, 0, ctx.IntA, ctx.IntA);
+  ctx.OperandB = ctx.Complement;
+  const int32_t scale = OneThenZeros(ctx.IntB + 1);
+  ctx.OperandA = static_cast<double>(static_cast<long double>(ctx.OperandA) / scale);
+  ctx.OperandB = static_cast<double>(static_cast<long double>(ctx.OperandB) / scale);
+}
+
+// B with b zeros after the comma and then a digits, A with all t places.
+void ZerosInShorter(RunContext& ctx, int32_t u) {
+  ctx.IntT = DrawTotalPlaces(ctx, u);
+  do {
+    ctx.IntA = ctx.Random(ctx.IntT - 2) + 1;
+    ctx.IntB = ctx.Random(ctx.IntT - 2) + 1;
+  } while (ctx.IntA + ctx.IntB >= ctx.IntT);
+  MakeFractionIntoB(ctx, 0, ctx.IntA + ctx.IntB, ctx.IntA);
+  MakeFraction(ctx, 0, ctx.IntT, ctx.IntT);
+}
+
+// Level 1: two numbers 0,0d drawn until their sum passes the test.
+template <typename Test>
+void HundredthsUntil(RunContext& ctx, Test holds) {
+  do {
+    MakeFractionIntoB(ctx, 0, 2, 1);
+    MakeFraction(ctx, 0, 2, 1);
+  } while (!holds(static_cast<long double>(ctx.OperandA) + ctx.OperandB));
+}
+
+}  // namespace
+
+void AddMorePlacesInSecond(RunContext& ctx, int kind) {
+  const int32_t s = CardKindSum(ctx, kind);
+  AddWholePairForLevel(ctx, s);
+  DrawLongerSecondUntil(ctx, s, ctx.CardNo % 2 == 1);
+}
+
+void AddMorePlacesInFirst(RunContext& ctx, int kind) {
+  const int32_t s = CardKindSum(ctx, kind);
+  AddWholePairForLevel(ctx, s);
+  DrawLongerFirstUntil(ctx, s, ctx.CardNo % 2 == 0);
+}
+
+void AddEqualPlaces(RunContext& ctx, int kind) {
+  AddWholePairForLevel(ctx, CardKindSum(ctx, kind));
+  DrawEqualPlacesUntil(ctx, ctx.CardNo % 2 == 0);
+}
+
+void AddReducibleSum(RunContext& ctx, int kind) {
+  AddWholePairForLevel(ctx, CardKindSum(ctx, kind));
+  const PlacesPair pair = ReduciblePlaces(ctx);
+  DrawReducibleUntil(ctx, pair.places, pair.sum_places, ctx.CardNo % 2 == 1);
+}
+
+void AddEqualLengthOperands(RunContext& ctx, int /*kind*/) {
+  const EqualLengthRow row = EqualLengthRowFor(ctx);
+  ctx.IntA = ctx.Random(row.a_span) + row.a_base;
+  ctx.IntB = ctx.Random(row.b_span) + row.b_base;
+  MakeFractionIntoB(ctx, ctx.IntB, row.b_places, row.b_places);
+  MakeFraction(ctx, ctx.IntA, row.a_places, row.a_places);
+  SwapOperandsAtRandom(ctx);
+}
+
+void AddSmallFractionsWithZeros(RunContext& ctx, int /*kind*/) {
+  if (ctx.Level == 1) {
+    switch (ctx.CardNo % 4) {
+      case 1:
+        MakeFractionIntoB(ctx, 0, 1, 1);
+        MakeFraction(ctx, 0, 2, 1);
+        break;
+      case 2:
+        HundredthsUntil(ctx, [](long double sum) { return sum < 0.095L; });
+        break;
+      case 3:
+        HundredthsUntil(ctx, [](long double sum) { return sum > 0.105L; });
+        break;
+      default:
+        HundredthsUntil(ctx, [](long double sum) { return 0.095L < sum && sum < 0.105L; });
+        break;
+    }
+  } else {
+    const int32_t u = ctx.Level == 2 ? 3 : 5;
+    const int32_t k = u + (ctx.CardNo % 8 >= 6 || ctx.CardNo % 8 == 0 ? 1 : 0);
+    switch (ctx.CardNo % 8) {
+      case 1:
+        ZerosThenDigits(ctx, u);
+        break;
+      case 2:
+      case 6:
+        ZerosBelowOrAbove(ctx, k, ScaledSum::kBelow);
+        break;
+      case 3:
+      case 7:
+        ZerosBelowOrAbove(ctx, k, ScaledSum::kAbove);
+        break;
+      case 4:
+      case 0:
+        ZerosSumToPowerOfTen(ctx, k);
+        break;
+      default:
+        ZerosInShorter(ctx, u);
+        break;
+    }
+  }
+  SwapOperandsAtRandom(ctx);
+}
+
+}  // namespace dc

@@ -1,0 +1,134 @@
+// The additions of the addition-and-subtraction set (kinds 1 to 3) and of the all-actions set
+// (kinds 1 to 3). Each lets the card number choose between two themes of the addition set.
+#include "core/decimal_blocks.h"
+#include "core/example.h"
+#include "generators/addition/addition_blocks.h"
+#include "generators/addition/addition_generators.h"
+
+namespace dc {
+namespace {
+
+// Two operands with c - 2 decimals whose sum is the whole number T / 10^(c-2): ten times 2..9 on
+// levels 1 and 2; on level 3 by (r_source div 2) mod 3 a multiple of 10 or 100, or ten times a
+// two-digit number.
+void WholeSumMultipleOfTen(RunContext& ctx, bool first_places, int32_t r_source) {
+  ctx.IntC = 2 * ctx.Level + (first_places ? 1 : 2);
+  const int32_t k = ctx.Level + 2;
+  const int32_t r = r_source / 2 % 3;
+  do {
+    if (ctx.Level < 3 || r == 1) {
+      ctx.IntT = OneThenZeros(ctx.IntC) * (ctx.Random(8) + 2);
+    } else if (r == 2) {
+      ctx.IntT = OneThenZeros(ctx.IntC + 1) * (ctx.Random(8) + 2);
+    } else {
+      ctx.IntT = OneThenZeros(ctx.IntC) * RandomDigits(ctx, 2);
+    }
+    ctx.IntA = RandomDigits(ctx, DecimalLength(ctx.IntT) - ctx.ExampleNo % k);
+  } while (
+      !(ctx.IntA < ctx.IntT && DecimalLength(ctx.IntT - 1) == DecimalLength(ctx.IntT - ctx.IntA)));
+  ctx.IntB = ctx.IntT - ctx.IntA;
+  const int32_t scale = OneThenZeros(ctx.IntC - 1);
+  ctx.OperandA = static_cast<double>(static_cast<long double>(ctx.IntA) / scale);
+  ctx.OperandB = static_cast<double>(static_cast<long double>(ctx.IntB) / scale);
+  SwapOperandsAtRandom(ctx);
+}
+
+struct PlacesPair {
+  int32_t places;
+  int32_t sum_places;
+};
+
+PlacesPair MixedReduciblePlaces(const RunContext& ctx) {
+  static constexpr PlacesPair kSecondLevel[5] = {{4, 3}, {4, 1}, {3, 2}, {4, 2}, {3, 1}};
+  static constexpr PlacesPair kThirdLevel[9] = {{6, 5}, {6, 1}, {5, 4}, {5, 3}, {6, 2},
+                                                {6, 3}, {5, 2}, {5, 1}, {6, 4}};
+  switch (ctx.Level) {
+    case 1:
+      return {2, 1};
+    case 2:
+      return kSecondLevel[ctx.CardNo % 5];
+    default:
+      return kThirdLevel[ctx.CardNo % 9];
+  }
+}
+
+// Equal places on odd cards, a reducible sum on even cards; the whole parts are drawn once.
+void EqualPlacesOrReducible(RunContext& ctx, int kind, bool carry_on_even_card) {
+  AddWholePairForLevel(ctx, CardKindSum(ctx, kind));
+  if (ctx.CardNo % 2 == 1) {
+    DrawEqualPlacesUntil(ctx, ctx.CardNo % 8 >= 4);
+  } else {
+    const PlacesPair pair = MixedReduciblePlaces(ctx);
+    DrawReducibleUntil(ctx, pair.places, pair.sum_places, carry_on_even_card);
+  }
+}
+
+}  // namespace
+
+void AddWholeSumMultipleOfTenOrNot(RunContext& ctx, int kind) {
+  const int32_t q = CardKindSum(ctx, kind) % 4;
+  if (ctx.CardNo % 2 == 1) {
+    WholeSumNotMultipleOfTen(ctx, CardKindHalf(ctx, kind), q < 2);
+  } else {
+    WholeSumMultipleOfTen(ctx, q < 2, CardKindSum(ctx, kind));
+  }
+}
+
+void AddFractionAndWholeOrZero(RunContext& ctx, int kind) {
+  const int32_t q = CardKindSum(ctx, kind) % 4;
+  if (ctx.CardNo % 2 == 1) {
+    FractionPlusWhole(ctx, CardKindHalf(ctx, kind), q < 2);
+    return;
+  }
+  if (ctx.Level == 1) {
+    ctx.IntT = ctx.ExampleNo % 2 == 1 ? ctx.Random(9) + 1 : ctx.Random(90) + 10;
+  } else {
+    switch (ctx.ExampleNo % 3) {
+      case 1:
+        ctx.IntT = ctx.Random(9) + 1;
+        break;
+      case 2:
+        ctx.IntT = ctx.Random(90) + 10;
+        break;
+      default:
+        ctx.IntT = ctx.Random(900) + 100;
+        break;
+    }
+  }
+  const int32_t places = PlacesByLevel(ctx, q < 2);
+  MakeFraction(ctx, ctx.IntT, places, places);
+  ctx.OperandB = 0;
+  SwapOperandsAtRandom(ctx);
+}
+
+void AddEqualPlacesOrReducible(RunContext& ctx, int kind) {
+  const bool carry_on_even_card = ctx.Level == 1 ? ctx.CardNo % 4 == 0 : (ctx.CardNo / 2) % 2 == 1;
+  EqualPlacesOrReducible(ctx, kind, carry_on_even_card);
+}
+
+void AddWholeSumOrWholeAddend(RunContext& ctx, int kind) {
+  const int32_t e = ctx.CardNo + ctx.ExampleNo;
+  switch (ctx.CardNo % 4) {
+    case 1:
+      WholeSumNotMultipleOfTen(ctx, CardKindHalf(ctx, kind), e % 2 == 1);
+      break;
+    case 3:
+      WholeSumMultipleOfTen(ctx, e % 2 == 1, e);
+      break;
+    default:
+      FractionPlusWhole(ctx, CardKindHalf(ctx, kind), e % 2 == 1);
+      break;
+  }
+}
+
+void AddEqualPlacesOrReducibleSameCarry(RunContext& ctx, int kind) {
+  EqualPlacesOrReducible(ctx, kind, ctx.CardNo % 8 >= 4);
+}
+
+void AddMorePlacesInSecondByCardBlock(RunContext& ctx, int kind) {
+  const int32_t s = CardKindSum(ctx, kind);
+  AddWholePairForLevel(ctx, s);
+  DrawLongerSecondUntil(ctx, s, ctx.CardNo % 8 <= 3);
+}
+
+}  // namespace dc
