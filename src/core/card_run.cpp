@@ -11,8 +11,10 @@ namespace {
 constexpr int kExamplesPerCard = 12;
 constexpr const char* kNoBreakSpace = "\u00A0";
 
-void WriteCard(RunContext& ctx, int action, Document& cards, Document& answers,
-               CardRunObserver* observer, int beg_number) {
+using ExampleMaker = std::function<void(RunContext&, int, int)>;
+
+void WriteCard(RunContext& ctx, int action, const ExampleMaker& make_example, Document& cards,
+               Document& answers, CardRunObserver* observer, int beg_number) {
   const std::string card_id = std::to_string(action) + "." + std::to_string(ctx.CardNo) + ".";
   cards.SetStyle(TextStyle::kBoldItalic);
   answers.SetStyle(TextStyle::kBoldItalic);
@@ -22,7 +24,7 @@ void WriteCard(RunContext& ctx, int action, Document& cards, Document& answers,
   ShuffleKinds(ctx);
   std::string answer_line;
   for (ctx.ExampleNo = 1; ctx.ExampleNo <= kExamplesPerCard; ++ctx.ExampleNo) {
-    MakeExample(ctx, action, ctx.KindOrder[ctx.ExampleNo]);
+    make_example(ctx, action, ctx.KindOrder[ctx.ExampleNo]);
     const std::string number = std::to_string(ctx.ExampleNo);
     answer_line += number + ")" + kNoBreakSpace + DecimalText(ctx.Answer);
     cards.Append(number + ") " + DecimalText(ctx.OperandA));
@@ -35,6 +37,7 @@ void WriteCard(RunContext& ctx, int action, Document& cards, Document& answers,
     cards.Append(last ? ".\r\n" : ";\r\n");
     answer_line += last ? "." : "; ";
     if (observer) {
+      observer->ExampleMade(ctx);
       observer->ProgressPosition((ctx.CardNo - beg_number) * kExamplesPerCard + ctx.ExampleNo);
     }
   }
@@ -79,9 +82,11 @@ CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, Document&
   result.seed = request.seed ? *request.seed : SeedFromClock();
   ctx.Rng.Seed(result.seed);
 
+  const ExampleMaker make_example =
+      request.make_example ? request.make_example : ExampleMaker(MakeExample);
   try {
     for (ctx.CardNo = request.beg_number; ctx.CardNo <= request.end_number; ++ctx.CardNo) {
-      WriteCard(ctx, action, cards, answers, observer, request.beg_number);
+      WriteCard(ctx, action, make_example, cards, answers, observer, request.beg_number);
     }
   } catch (const ExampleError& error) {
     result.outcome = CardRunOutcome::kFailed;

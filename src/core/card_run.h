@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,11 +11,13 @@
 namespace dc {
 
 struct CardRunRequest {
-  int action = 1;     // action set 1..7
-  int level = 1;      // 1..3
-  int beg_number = 1;  // first card number
-  int end_number = 1;  // last card number
+  int action = 1;                // action set 1..7
+  int level = 1;                 // 1..3
+  int beg_number = 1;            // first card number
+  int end_number = 1;            // last card number
   std::optional<uint64_t> seed;  // none: seeded from the clock
+  // What builds one example; MakeExample unless a test puts a stand-in here.
+  std::function<void(RunContext&, int action, int kind)> make_example;
 };
 
 // What the window shows around a run. Every hook is optional.
@@ -26,6 +29,8 @@ class CardRunObserver {
   virtual void ProgressMaximum(int /*maximum*/) {}
   // Called after every example.
   virtual void ProgressPosition(int /*position*/) {}
+  // The example just written, with its kind, operands, sign and answer in `ctx`.
+  virtual void ExampleMade(const RunContext& /*ctx*/) {}
 };
 
 enum class CardRunOutcome {

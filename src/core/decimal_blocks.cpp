@@ -53,7 +53,9 @@ bool NotPowerOfTen(int32_t x) {
   return true;
 }
 
-int32_t FixedPlaces(const RunContext& ctx) { return 2 * ctx.Level - 1; }
+int32_t FixedPlaces(const RunContext& ctx) {
+  return 2 * ctx.Level - 1;
+}
 
 int32_t OddFirstPlaces(const RunContext& ctx) {
   return 2 * ctx.Level - 1 + (ctx.CardNo % 2 == 0 ? 1 : 0);

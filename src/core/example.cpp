@@ -35,6 +35,18 @@ Operation OperationOf(int action, int kind) {
 
 constexpr long double kMillion = 1000000.0L;
 
+}  // namespace
+
+double ExactSum(double a, double b) {
+  const int64_t millionths = Round(a * kMillion) + Round(b * kMillion);
+  return static_cast<double>(static_cast<long double>(millionths) / kMillion);
+}
+
+double ExactDifference(double a, double b) {
+  const int64_t millionths = Round(a * kMillion) - Round(b * kMillion);
+  return static_cast<double>(static_cast<long double>(millionths) / kMillion);
+}
+
 void CloseExample(RunContext& ctx, int action, int kind) {
   const long double a = ctx.OperandA;
   const long double b = ctx.OperandB;
@@ -58,18 +70,6 @@ void CloseExample(RunContext& ctx, int action, int kind) {
       ctx.Answer = static_cast<double>(a / b);
       break;
   }
-}
-
-}  // namespace
-
-double ExactSum(double a, double b) {
-  const int64_t millionths = Round(a * kMillion) + Round(b * kMillion);
-  return static_cast<double>(static_cast<long double>(millionths) / kMillion);
-}
-
-double ExactDifference(double a, double b) {
-  const int64_t millionths = Round(a * kMillion) - Round(b * kMillion);
-  return static_cast<double>(static_cast<long double>(millionths) / kMillion);
 }
 
 void MakeExample(RunContext& ctx, int action, int kind) {

@@ -25,6 +25,10 @@ Generator GeneratorFor(int action, int kind);
 // division by zero.
 void MakeExample(RunContext& ctx, int action, int kind);
 
+// The closing step alone: SignText and Answer from OperandA and OperandB by the rule of the
+// action set (1..7) for that kind. Throws ExampleError on a division by zero.
+void CloseExample(RunContext& ctx, int action, int kind);
+
 // Exchanges OperandA and OperandB when Random(2) = 1; exactly one draw either way.
 void SwapOperandsAtRandom(RunContext& ctx);
 

@@ -1,0 +1,109 @@
+#include "cli/cli_app.h"
+
+#include <filesystem>
+#include <string>
+
+#include "cli/cli_options.h"
+#include "cli/cli_output.h"
+#include "core/card_run.h"
+#include "core/file_names.h"
+#include "core/rtf_writer.h"
+
+namespace dc::cli {
+namespace {
+
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+class JsonLinesCollector : public CardRunObserver {
+ public:
+  JsonLinesCollector(int action, int level) : action_(action), level_(level) {}
+  void ExampleMade(const RunContext& ctx) override {
+    lines_ += ExampleJsonLine(ctx, action_, level_);
+    lines_ += '\n';
+  }
+  const std::string& Lines() const { return lines_; }
+
+ private:
+  int action_;
+  int level_;
+  std::string lines_;
+};
+
+void WriteText(const Document& document, std::ostream& out) {
+  for (const auto& line : document.Lines()) out << line.Text() << '\n';
+}
+
+int WriteRtfFiles(const CliOptions& options, const Document& cards, const Document& answers,
+                  std::ostream& out, std::ostream& err) {
+  const std::string base =
+      SavedFilesBaseName(options.action, options.beg_number, options.end_number, options.level);
+  const std::filesystem::path folder(options.out_dir);
+  const std::string cards_path = (folder / (base + kCardsFileSuffix + ".rtf")).string();
+  const std::string answers_path = (folder / (base + kAnswersFileSuffix + ".rtf")).string();
+  if (auto error = WriteFileAtomically(cards_path, WriteRtf(cards)); !error.empty()) {
+    err << "decimal-cards-cli: " << error << '\n';
+    return kExitRunFailed;
+  }
+  if (auto error = WriteFileAtomically(answers_path, WriteRtf(answers)); !error.empty()) {
+    std::filesystem::remove(cards_path);
+    err << "decimal-cards-cli: " << error << '\n';
+    return kExitRunFailed;
+  }
+  out << cards_path << '\n' << answers_path << '\n';
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const ParseOutcome parsed = ParseCliOptions(argc, argv);
+  if (const auto* help = std::get_if<HelpRequested>(&parsed)) {
+    out << help->text;
+    return kExitOk;
+  }
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    err << "decimal-cards-cli: " << OneLine(usage->message) << '\n';
+    return kExitUsage;
+  }
+  const CliOptions& options = std::get<CliOptions>(parsed);
+
+  CardRunRequest request;
+  request.action = options.action;
+  request.level = options.level;
+  request.beg_number = options.beg_number;
+  request.end_number = options.end_number;
+  request.seed = options.seed;
+
+  RunContext ctx;
+  Document cards;
+  Document answers;
+  JsonLinesCollector collector(options.action, options.level);
+  const CardRunResult result = RunCards(request, ctx, cards, answers, &collector);
+  if (result.outcome == CardRunOutcome::kFailed) {
+    err << "decimal-cards-cli: card " << ctx.CardNo << ", example " << ctx.ExampleNo << ": "
+        << result.error << '\n';
+    return kExitRunFailed;
+  }
+
+  switch (options.format) {
+    case OutputFormat::kText:
+      WriteText(cards, out);
+      WriteText(answers, out);
+      break;
+    case OutputFormat::kJsonLines:
+      out << collector.Lines();
+      break;
+    case OutputFormat::kRtf:
+      return WriteRtfFiles(options, cards, answers, out, err);
+  }
+  out.flush();
+  return out ? kExitOk : kExitRunFailed;
+}
+
+}  // namespace dc::cli

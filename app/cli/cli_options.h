@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace dc::cli {
+
+enum class OutputFormat { kText, kJsonLines, kRtf };
+
+struct CliOptions {
+  int action = 1;
+  int level = 1;
+  int beg_number = 1;
+  int end_number = 1;
+  std::optional<uint64_t> seed;
+  OutputFormat format = OutputFormat::kText;
+  std::string out_dir = ".";
+};
+
+struct HelpRequested {
+  std::string text;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+using ParseOutcome = std::variant<CliOptions, HelpRequested, UsageError>;
+
+ParseOutcome ParseCliOptions(int argc, const char* const* argv);
+
+}  // namespace dc::cli
