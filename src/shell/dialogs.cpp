@@ -1,0 +1,42 @@
+#include "shell/dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace dc::shell {
+
+QString StandardDialogs::ChooseSaveFile(QWidget* parent, const QString& title,
+                                        const QString& proposed_name) {
+  QFileDialog dialog(parent, title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(
+      {QStringLiteral("Текст в формате RTF (*.rtf)"), QStringLiteral("Все файлы (*.*)")});
+  dialog.setDefaultSuffix(QStringLiteral("rtf"));
+  dialog.setSizeGripEnabled(true);
+  dialog.setDirectory(last_folder_.isEmpty() ? QDir::currentPath() : last_folder_);
+  dialog.selectFile(proposed_name);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return {};
+  last_folder_ = QFileInfo(files.first()).absolutePath();
+  return files.first();
+}
+
+void StandardDialogs::ShowError(QWidget* parent, const QString& text) {
+  const QString title = parent ? parent->window()->windowTitle() : QString();
+  QMessageBox::critical(parent, title, text);
+}
+
+bool StandardDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace dc::shell

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace dc::shell {
+
+// The questions the window asks the user outside its own controls. The window takes the
+// standard ones; tests put in their own answers.
+class ShellDialogs {
+ public:
+  virtual ~ShellDialogs() = default;
+  // The file to save into, or an empty string when the user cancels.
+  virtual QString ChooseSaveFile(QWidget* parent, const QString& title,
+                                 const QString& proposed_name) = 0;
+  virtual void ShowError(QWidget* parent, const QString& text) = 0;
+  // Lets the user pick the printer and copies; false when cancelled.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+  // Called before each print job starts: 0 for the cards, 1 for the answers.
+  virtual void PrepareJob(QPrinter& /*printer*/, int /*job*/) {}
+};
+
+class StandardDialogs : public ShellDialogs {
+ public:
+  QString ChooseSaveFile(QWidget* parent, const QString& title,
+                         const QString& proposed_name) override;
+  void ShowError(QWidget* parent, const QString& text) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+
+ private:
+  QString last_folder_;
+};
+
+}  // namespace dc::shell

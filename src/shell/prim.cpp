@@ -1,0 +1,578 @@
+#include "shell/prim.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/card_run.h"
+#include "core/file_names.h"
+#include "shell/about.h"
+#include "shell/descriptions.h"
+#include "shell/document_view.h"
+#include "shell/printing.h"
+#include "shell/saving.h"
+#include "shell/settings.h"
+
+namespace dc::shell {
+namespace {
+
+constexpr int kDesignWidth = 608;
+constexpr int kDesignHeight = 532;
+constexpr int kMinimumWidth = 608;
+constexpr int kMinimumHeight = 528;
+constexpr int kRestoredHeight = 533;
+constexpr int kBlinkMilliseconds = 500;
+constexpr int kProgressRepaintMilliseconds = 50;
+constexpr int kLargestCardNumber = 9999;
+
+const char* const kActionTexts[7] = {"Сложение",    "Вычитание", "Сложение и вычитание",
+                                     "Умножение",   "Деление",   "Умножение и деление",
+                                     "Все действия"};
+
+QString Text(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+QSpinBox* MakeRangeField(const char* name, QWidget* parent) {
+  auto* field = new QSpinBox(parent);
+  field->setObjectName(Text(name));
+  field->setRange(1, kLargestCardNumber);
+  field->setValue(1);
+  field->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  field->setKeyboardTracking(true);
+  return field;
+}
+
+// A pane of the right-hand side: a title above a read-only rich text view.
+QFrame* MakePane(const char* name, const char* title_name, const char* edit_name,
+                 const QString& title, QLabel** label, QTextEdit** edit) {
+  auto* pane = new QFrame;
+  pane->setObjectName(Text(name));
+  pane->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(3, 3, 3, 3);
+  layout->setSpacing(2);
+  *label = new QLabel(title, pane);
+  (*label)->setObjectName(Text(title_name));
+  (*label)->setAlignment(Qt::AlignHCenter);
+  QFont title_font = (*label)->font();
+  title_font.setBold(true);
+  (*label)->setFont(title_font);
+  *edit = new QTextEdit(pane);
+  (*edit)->setObjectName(Text(edit_name));
+  (*edit)->setReadOnly(true);
+  (*edit)->setUndoRedoEnabled(false);
+  (*edit)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  (*edit)->setFont(PaneFont());
+  (*edit)->document()->setDefaultFont(PaneFont());
+  (*edit)->setEnabled(false);
+  layout->addWidget(*label);
+  layout->addWidget(*edit, 1);
+  return pane;
+}
+
+// A vertical bar filled from the bottom, with the percentage written across it in the colour
+// that stands out against whichever part, filled or empty, lies behind each letter.
+class GaugeBar : public QProgressBar {
+ public:
+  using QProgressBar::QProgressBar;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    const QRect area = rect().adjusted(1, 1, -1, -1);
+    const QColor bar(0, 0, 128);
+    const QColor empty(Qt::white);
+    const int span = maximum() - minimum();
+    const double share = span > 0 ? double(value() - minimum()) / span : 0.0;
+    const int filled = static_cast<int>(area.height() * share + 0.5);
+    const QRect lower(area.left(), area.bottom() - filled + 1, area.width(), filled);
+    const QRect upper(area.left(), area.top(), area.width(), area.height() - filled);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(upper, empty);
+    painter.fillRect(lower, bar);
+    const QString text = QString::number(static_cast<int>(share * 100)) + QLatin1Char('%');
+    painter.setClipRect(upper);
+    painter.setPen(bar);
+    painter.drawText(area, Qt::AlignCenter, text);
+    painter.setClipRect(lower);
+    painter.setPen(empty);
+    painter.drawText(area, Qt::AlignCenter, text);
+  }
+};
+
+}  // namespace
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+      on_click) {
+    on_click();
+  }
+}
+
+// Shows the progress of a card run; repaints the bar at most every few tens of milliseconds,
+// since the run holds the event loop until it ends.
+class TForm1::RunObserver : public CardRunObserver {
+ public:
+  explicit RunObserver(TForm1& form) : form_(form) { clock_.start(); }
+
+  void RunStarting() override {
+    form_.Label6->setText(Text("Карточки"));
+    form_.Timer1->stop();
+    form_.ShowStatusLine(true);
+  }
+  void ProgressMaximum(int maximum) override {
+    form_.Gauge1->setMaximum(maximum);
+    form_.Gauge1->setValue(0);
+  }
+  void ProgressPosition(int position) override {
+    position_ = position;
+    if (clock_.elapsed() >= kProgressRepaintMilliseconds) {
+      Update();
+      clock_.restart();
+    }
+  }
+  void Update() {
+    if (position_ <= form_.Gauge1->maximum()) form_.Gauge1->setValue(position_);
+    form_.Gauge1->repaint();
+  }
+
+ private:
+  TForm1& form_;
+  QElapsedTimer clock_;
+  int position_ = 0;
+};
+
+TForm1::TForm1(const QString& settings_path, ShellDialogs* dialogs, QWidget* parent)
+    : QMainWindow(parent), settings_path_(settings_path), dialogs_(dialogs) {
+  if (!dialogs_) {
+    own_dialogs_ = std::make_unique<StandardDialogs>();
+    dialogs_ = own_dialogs_.get();
+  }
+  BuildControls();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QPrinter& TForm1::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+void TForm1::BuildControls() {
+  setObjectName(Text("Form1"));
+  setWindowTitle(Text("Десятичные дроби: карточки с примерами"));
+  setWindowIcon(QIcon::fromTheme(Text("accessories-calculator")));
+
+  auto* central = new QWidget(this);
+  central->setObjectName(Text("Form1Client"));
+  setCentralWidget(central);
+  auto* columns = new QHBoxLayout(central);
+  columns->setContentsMargins(6, 6, 6, 6);
+  columns->setSpacing(6);
+
+  // Left: range, level, action set and the credit line.
+  auto* left = new QVBoxLayout;
+  left->setSpacing(4);
+  Panel2 = new QWidget(central);
+  Panel2->setObjectName(Text("Panel2"));
+  auto* panel2_layout = new QVBoxLayout(Panel2);
+  panel2_layout->setContentsMargins(0, 0, 0, 0);
+  GroupBox2 = new QGroupBox(Text("Параметры"), Panel2);
+  GroupBox2->setObjectName(Text("GroupBox2"));
+  panel2_layout->addWidget(GroupBox2);
+  auto* range = new QGridLayout(GroupBox2);
+  range->setVerticalSpacing(3);
+  Label2 = new QLabel(Text("Начальный №:"), GroupBox2);
+  Label2->setObjectName(Text("Label2"));
+  SpinEdit1 = MakeRangeField("SpinEdit1", GroupBox2);
+  Label2->setBuddy(SpinEdit1);
+  Label1 = new QLabel(Text("Конечный №:"), GroupBox2);
+  Label1->setObjectName(Text("Label1"));
+  SpinEdit2 = MakeRangeField("SpinEdit2", GroupBox2);
+  Label1->setBuddy(SpinEdit2);
+  Label3 = new QLabel(Text("Всего карточек:  1"), GroupBox2);
+  Label3->setObjectName(Text("Label3"));
+  Label3->setAlignment(Qt::AlignHCenter);
+  range->addWidget(Label2, 0, 0);
+  range->addWidget(SpinEdit1, 0, 1);
+  range->addWidget(Label1, 1, 0);
+  range->addWidget(SpinEdit2, 1, 1);
+  range->addWidget(Label3, 2, 0, 1, 2);
+  left->addWidget(Panel2);
+
+  GroupBox3 = new QGroupBox(Text("Уровень"), central);
+  GroupBox3->setObjectName(Text("GroupBox3"));
+  auto* levels = new QVBoxLayout(GroupBox3);
+  levels->setSpacing(2);
+  RadioButton8 = new QRadioButton(Text("простой"), GroupBox3);
+  RadioButton9 = new QRadioButton(Text("средний"), GroupBox3);
+  RadioButton10 = new QRadioButton(Text("сложный"), GroupBox3);
+  RadioButton8->setObjectName(Text("RadioButton8"));
+  RadioButton9->setObjectName(Text("RadioButton9"));
+  RadioButton10->setObjectName(Text("RadioButton10"));
+  for (auto* button : {RadioButton8, RadioButton9, RadioButton10}) levels->addWidget(button);
+  left->addWidget(GroupBox3);
+
+  GroupBox1 = new QGroupBox(Text("Действия"), central);
+  GroupBox1->setObjectName(Text("GroupBox1"));
+  auto* actions = new QVBoxLayout(GroupBox1);
+  actions->setSpacing(2);
+  for (int tag = 1; tag <= 7; ++tag) {
+    auto* button = new QRadioButton(Text(kActionTexts[tag - 1]), GroupBox1);
+    button->setObjectName(QStringLiteral("RadioButton%1").arg(tag));
+    button->setProperty("tag", tag);
+    ActionButtons[tag - 1] = button;
+    actions->addWidget(button);
+  }
+  left->addWidget(GroupBox1);
+  left->addStretch(1);
+
+  Label5 = new ClickLabel(Text("О программе"), central);
+  Label5->setObjectName(Text("Label5"));
+  Label5->setCursor(Qt::PointingHandCursor);
+  Label5->setAlignment(Qt::AlignHCenter);
+  QPalette credit = Label5->palette();
+  credit.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  Label5->setPalette(credit);
+  QFont credit_font = Label5->font();
+  credit_font.setUnderline(true);
+  Label5->setFont(credit_font);
+  left->addWidget(Label5);
+  columns->addLayout(left);
+
+  // The progress of a card run, between the choices and the panes.
+  Gauge1 = new GaugeBar(central);
+  Gauge1->setObjectName(Text("Gauge1"));
+  Gauge1->setOrientation(Qt::Vertical);
+  Gauge1->setRange(0, 100);
+  Gauge1->setValue(0);
+  Gauge1->setTextVisible(true);
+  QFont gauge_font = Gauge1->font();
+  gauge_font.setPointSizeF(gauge_font.pointSizeF() * 0.85);
+  Gauge1->setFont(gauge_font);
+  Gauge1->setFixedWidth(QFontMetrics(gauge_font).horizontalAdvance(QStringLiteral("100%")) + 8);
+  columns->addWidget(Gauge1);
+
+  // Right: the cards above, the answers below, the commands under them.
+  auto* right = new QVBoxLayout;
+  right->setSpacing(4);
+  Panel1 = MakePane("Panel1", "Label6", "RichEdit1", Text("Карточки"), &Label6, &RichEdit1);
+  RichEdit1->setAlignment(Qt::AlignHCenter);
+  Panel3 = MakePane("Panel3", "Label7", "RichEdit2", Text("Ответы"), &Label7, &RichEdit2);
+  Panel3->setFixedHeight(150);
+  right->addWidget(Panel1, 1);
+  right->addWidget(Panel3);
+
+  auto* commands = new QHBoxLayout;
+  BitBtn1 = new QPushButton(Text("&Сформировать"), central);
+  BitBtn1->setObjectName(Text("BitBtn1"));
+  BitBtn1->setToolTip(Text("Сформировать примеры с ответами"));
+  BitBtn1->setIcon(QIcon::fromTheme(Text("system-run")));
+  BitBtn2 = new QPushButton(central);
+  BitBtn2->setObjectName(Text("BitBtn2"));
+  BitBtn2->setToolTip(Text("Сохранить примеры и ответы (рекомендуется)"));
+  BitBtn2->setIcon(
+      QIcon::fromTheme(Text("document-save"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
+  BitBtn3 = new QPushButton(central);
+  BitBtn3->setObjectName(Text("BitBtn3"));
+  BitBtn3->setToolTip(Text("Печать"));
+  BitBtn3->setIcon(QIcon::fromTheme(Text("document-print"), QIcon::fromTheme(Text("printer"))));
+  if (BitBtn3->icon().isNull()) BitBtn3->setText(Text("Печать"));
+  for (auto* button : {BitBtn1, BitBtn2, BitBtn3}) {
+    button->setEnabled(false);
+    commands->addWidget(button);
+  }
+  BitBtn2->setAccessibleName(Text("Сохранить"));
+  BitBtn3->setAccessibleName(Text("Печать"));
+  commands->addStretch(1);
+  right->addLayout(commands);
+  columns->addLayout(right, 1);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(Text("StatusBar1"));
+  setStatusBar(StatusBar1);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(Text("Timer1"));
+  Timer1->setInterval(kBlinkMilliseconds);
+
+  Form2 = new TForm2(this);
+  Form2->hide();
+
+  resize(kDesignWidth, kDesignHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect desktop = screen->availableGeometry();
+    move(desktop.center() - QPoint(kDesignWidth / 2, kDesignHeight / 2));
+  }
+
+  connect(SpinEdit1, &QSpinBox::textChanged, this, [this] { SpinEdit1Change(); });
+  connect(SpinEdit2, &QSpinBox::textChanged, this, [this] { SpinEdit1Change(); });
+  for (auto* button : ActionButtons) {
+    connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
+      if (checked) RadioButton1Click(button->property("tag").toInt());
+    });
+  }
+  connect(RadioButton8, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RadioButton8Click();
+  });
+  connect(RadioButton9, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RadioButton9Click();
+  });
+  connect(RadioButton10, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RadioButton10Click();
+  });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  Label5->on_click = [this] { Label5Click(); };
+}
+
+void TForm1::FormCreate() {
+  const Settings settings = LoadSettings(settings_path_);
+  ActionType = settings.ActionType;
+  EndNumber = settings.EndNumber;
+  BegNumber = settings.BegNumber;
+  Level = settings.Level;
+
+  Label6->setText(Text("Описание"));
+
+  // Both stored numbers go into the fields: the change handler of the first field reads the
+  // second one back too, so the stored last number is taken before it can be overwritten.
+  const int beg_number = BegNumber;
+  const int end_number = EndNumber;
+  SpinEdit1->setValue(beg_number);
+  SpinEdit1Change();
+  SpinEdit2->setValue(end_number);
+  SpinEdit1Change();
+
+  for (auto* button : ActionButtons) {
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+  }
+  if (ActionType >= 1 && ActionType <= 7) ActionButtons[ActionType - 1]->setChecked(true);
+
+  ShowStatusLine(true);
+  SetStatusText(Text("Выберите действие."));
+  Timer1->start();
+
+  RefreshCountLabel();
+
+  for (auto* button : {RadioButton8, RadioButton9, RadioButton10}) {
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+  }
+  if (Level == 1) {
+    RadioButton8->setChecked(true);
+  } else if (Level == 2) {
+    RadioButton9->setChecked(true);
+  } else {
+    RadioButton10->setChecked(true);
+  }
+
+  cards_.Clear();
+  answers_.Clear();
+  cards_.SetAlignment(Alignment::kCenter);
+  cards_.SetStyle(TextStyle::kRegular);
+  for (const auto& line : GeneralDescription()) cards_.AppendLine(line);
+  ShowDocuments();
+  RichEdit1->setEnabled(true);
+}
+
+void TForm1::RadioButton1Click(int tag) {
+  Label6->setText(Text("Виды примеров"));
+  cards_.Clear();
+  answers_.Clear();
+  cards_.SetAlignment(Alignment::kCenter);
+  cards_.SetStyle(TextStyle::kRegular);
+  for (const auto& line : KindDescription(tag)) cards_.AppendLine(line);
+  ShowDocuments();
+  BitBtn1->setEnabled(true);
+  BitBtn2->setEnabled(false);
+  BitBtn3->setEnabled(false);
+  ActionType = tag;
+  SetStatusText(Text("Нажмите кнопку Сформировать."));
+}
+
+void TForm1::RadioButton8Click() {
+  Level = 1;
+  BitBtn2->setEnabled(false);
+  BitBtn3->setEnabled(false);
+}
+
+void TForm1::RadioButton9Click() {
+  Level = 2;
+  BitBtn2->setEnabled(false);
+  BitBtn3->setEnabled(false);
+}
+
+void TForm1::RadioButton10Click() {
+  Level = 3;
+  BitBtn2->setEnabled(false);
+  BitBtn3->setEnabled(false);
+}
+
+void TForm1::BitBtn1Click() {
+  SpinEdit1->interpretText();
+  SpinEdit2->interpretText();
+  CardRunRequest request;
+  request.action = CheckedAction();
+  request.level = Level;
+  request.beg_number = SpinEdit1->value();
+  request.end_number = SpinEdit2->value();
+  if (request.end_number < request.beg_number) return;
+
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  RunObserver observer(*this);
+  const CardRunResult result = RunCards(request, run_context_, cards_, answers_, &observer);
+  observer.Update();
+  ShowDocuments();
+  QApplication::restoreOverrideCursor();
+
+  if (result.outcome == CardRunOutcome::kFailed) {
+    dialogs_->ShowError(this, QString::fromStdString(result.error));
+    return;
+  }
+  if (result.outcome != CardRunOutcome::kCompleted) return;
+  RichEdit1->setEnabled(true);
+  RichEdit2->setEnabled(true);
+  BitBtn2->setEnabled(true);
+  BitBtn3->setEnabled(true);
+  SetStatusText(Text("Готово."));
+}
+
+void TForm1::SpinEdit1Change() {
+  const QString first = SpinEdit1->cleanText();
+  const QString second = SpinEdit2->cleanText();
+  bool ok = false;
+  if (!first.isEmpty()) {
+    const int value = first.toInt(&ok);
+    if (ok) BegNumber = value;
+  }
+  if (!second.isEmpty()) {
+    const int value = second.toInt(&ok);
+    if (ok) EndNumber = value;
+  }
+  RefreshCountLabel();
+}
+
+void TForm1::BitBtn2Click() {
+  const QString base = QString::fromStdString(
+      SavedFilesBaseName(CheckedAction(), SpinEdit1->value(), SpinEdit2->value(), CheckedLevel()));
+  SaveDocuments(this, *dialogs_, cards_, answers_, base);
+}
+
+void TForm1::BitBtn3Click() {
+  PrintDocuments(this, *dialogs_, Printer(), cards_, answers_, RichEdit1->font());
+}
+
+void TForm1::FormResize() {
+  int width = this->width();
+  int height = this->height();
+  if (width < kMinimumWidth) width = kMinimumWidth;
+  if (height < kMinimumHeight) height = kRestoredHeight;
+  if (width != this->width() || height != this->height()) resize(width, height);
+}
+
+void TForm1::Timer1Timer() {
+  ShowStatusLine(!status_shown_);
+}
+
+void TForm1::Label5Click() {
+  Form2->ShowOver();
+}
+
+void TForm1::FormClose() {
+  SaveSettings(settings_path_, Settings{ActionType, BegNumber, EndNumber, Level});
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  Form2->hide();
+  event->accept();
+}
+
+void TForm1::SetStatusText(const QString& text) {
+  status_text_ = text;
+  if (status_shown_) StatusBar1->showMessage(status_text_);
+}
+
+void TForm1::ShowStatusLine(bool shown) {
+  status_shown_ = shown;
+  if (shown) {
+    StatusBar1->showMessage(status_text_);
+  } else {
+    StatusBar1->clearMessage();
+  }
+}
+
+void TForm1::RefreshCountLabel() {
+  bool first_ok = false;
+  bool second_ok = false;
+  const int first = SpinEdit1->cleanText().toInt(&first_ok);
+  const int last = SpinEdit2->cleanText().toInt(&second_ok);
+  // While a field is being retyped and holds no number the label keeps what it said.
+  if (!first_ok || !second_ok) return;
+  const int count = last - first + 1;
+  Label3->setText(Text("Всего карточек:  ") + QString::number(count > 0 ? count : 0));
+}
+
+void TForm1::ShowDocuments() {
+  ShowDocument(RichEdit1, cards_);
+  ShowDocument(RichEdit2, answers_);
+}
+
+void TForm1::ShowDocument(QTextEdit* pane, const Document& document) {
+  const QPointer<QTextDocument> old = pane->document();
+  QTextDocument* shown = ToTextDocument(document, pane->font(), pane);
+  pane->setDocument(shown);
+  if (old && old->parent() == pane) delete old;
+}
+
+int TForm1::CheckedAction() const {
+  for (auto* button : ActionButtons) {
+    if (button->isChecked()) return button->property("tag").toInt();
+  }
+  return 0;
+}
+
+int TForm1::CheckedLevel() const {
+  if (RadioButton8->isChecked()) return 1;
+  if (RadioButton9->isChecked()) return 2;
+  if (RadioButton10->isChecked()) return 3;
+  return Level;
+}
+
+}  // namespace dc::shell

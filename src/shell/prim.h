@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "core/document.h"
+#include "core/run_context.h"
+#include "shell/dialogs.h"
+
+class QFrame;
+class QGroupBox;
+class QPrinter;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStatusBar;
+class QTextEdit;
+class QTimer;
+
+namespace dc::shell {
+
+class TForm2;
+
+// A label that reports clicks, for the credit line.
+class ClickLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> on_click;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The main window: the choice of action set, level and card range, the cards and answers
+// panes, and the generate, save and print commands.
+class TForm1 : public QMainWindow {
+ public:
+  // `settings_path` is the settings file read at start and written at close; `dialogs`,
+  // when given, answers the save, print and error questions in place of the standard ones.
+  explicit TForm1(const QString& settings_path, ShellDialogs* dialogs = nullptr,
+                  QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Window state.
+  int ActionType = 1;
+  int Level = 1;
+  int BegNumber = 1;
+  int EndNumber = 1;
+
+  // Event handlers.
+  void FormCreate();
+  void RadioButton1Click(int tag);
+  void RadioButton8Click();
+  void RadioButton9Click();
+  void RadioButton10Click();
+  void BitBtn1Click();
+  void SpinEdit1Change();
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void FormResize();
+  void Timer1Timer();
+  void Label5Click();
+  void FormClose();
+
+  // The text the status line shows (while the blink leaves it visible).
+  QString StatusText() const { return status_text_; }
+  bool StatusTextShown() const { return status_shown_; }
+
+  const Document& CardsDocument() const { return cards_; }
+  const Document& AnswersDocument() const { return answers_; }
+  QPrinter& Printer();
+
+  // Controls.
+  QWidget* Panel2 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QLabel* Label2 = nullptr;
+  QSpinBox* SpinEdit1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QSpinBox* SpinEdit2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  QRadioButton* RadioButton8 = nullptr;
+  QRadioButton* RadioButton9 = nullptr;
+  QRadioButton* RadioButton10 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  std::array<QRadioButton*, 7> ActionButtons{};  // RadioButton1 .. RadioButton7, tags 1..7
+  QProgressBar* Gauge1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* Label6 = nullptr;
+  QTextEdit* RichEdit1 = nullptr;
+  QFrame* Panel3 = nullptr;
+  QLabel* Label7 = nullptr;
+  QTextEdit* RichEdit2 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  ClickLabel* Label5 = nullptr;
+  TForm2* Form2 = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class RunObserver;
+
+  void BuildControls();
+  void SetStatusText(const QString& text);
+  void ShowStatusLine(bool shown);
+  void RefreshCountLabel();
+  void ShowDocuments();
+  void ShowDocument(QTextEdit* pane, const Document& document);
+  // The action set of the checked action button, 0 when none is checked.
+  int CheckedAction() const;
+  int CheckedLevel() const;
+
+  QString settings_path_;
+  std::unique_ptr<ShellDialogs> own_dialogs_;
+  ShellDialogs* dialogs_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;
+  RunContext run_context_;
+  Document cards_;
+  Document answers_;
+  QString status_text_;
+  bool status_shown_ = true;
+};
+
+}  // namespace dc::shell

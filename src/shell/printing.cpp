@@ -1,0 +1,103 @@
+#include "shell/printing.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QStringList>
+
+#include "shell/dialogs.h"
+#include "shell/document_view.h"
+
+namespace dc::shell {
+namespace {
+
+// Breaks a line into pieces no wider than `width`, at ordinary spaces where it can.
+QStringList FitLine(const QString& line, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(line) <= width) return {line};
+  QStringList pieces;
+  QString current;
+  const auto flush_word = [&](QString word) {
+    // A single word wider than the page is cut between characters.
+    while (metrics.horizontalAdvance(word) > width && word.size() > 1) {
+      qsizetype fit = 1;
+      while (fit < word.size() && metrics.horizontalAdvance(word.left(fit + 1)) <= width) ++fit;
+      pieces.append(word.left(fit));
+      word = word.mid(fit);
+    }
+    current = word;
+  };
+  const QStringList words = line.split(QLatin1Char(' '));
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    const QString& word = words[i];
+    if (i == 0) {
+      flush_word(word);
+      continue;
+    }
+    const QString joined = current + QLatin1Char(' ') + word;
+    if (metrics.horizontalAdvance(joined) <= width) {
+      current = joined;
+    } else {
+      pieces.append(current);
+      flush_word(word);
+    }
+  }
+  pieces.append(current);
+  return pieces;
+}
+
+}  // namespace
+
+bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFont& font,
+                QString* error) {
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    if (error)
+      *error =
+          QStringLiteral("Не удалось начать печать на принтере \"%1\".").arg(printer.printerName());
+    return false;
+  }
+  painter.setFont(font);
+  const QFontMetrics metrics = painter.fontMetrics();
+  const QRect page = painter.viewport();
+  const int line_height = metrics.lineSpacing();
+  int y = 0;
+  for (const QString& line : lines) {
+    for (const QString& piece : FitLine(line, metrics, page.width())) {
+      if (y > 0 && y + line_height > page.height()) {
+        if (!printer.newPage()) break;
+        y = 0;
+      }
+      painter.setFont(font);
+      painter.drawText(0, y + metrics.ascent(), piece);
+      y += line_height;
+    }
+  }
+  const bool ended = painter.end();
+  if (!ended || printer.printerState() == QPrinter::Error) {
+    if (error)
+      *error = QStringLiteral("Ошибка печати на принтере \"%1\".").arg(printer.printerName());
+    return false;
+  }
+  return true;
+}
+
+void PrintDocuments(QWidget* parent, ShellDialogs& dialogs, QPrinter& printer,
+                    const Document& cards, const Document& answers, const QFont& font) {
+  if (!dialogs.ChoosePrinter(parent, printer)) return;
+  struct Job {
+    QString name;
+    const Document& document;
+  };
+  const Job jobs[] = {{QStringLiteral("Карточки"), cards}, {QStringLiteral("Ответы"), answers}};
+  for (int i = 0; i < 2; ++i) {
+    printer.setDocName(jobs[i].name);
+    dialogs.PrepareJob(printer, i);
+    QString error;
+    if (!PrintLines(printer, LineTexts(jobs[i].document), font, &error)) {
+      dialogs.ShowError(parent, error);
+      return;
+    }
+  }
+}
+
+}  // namespace dc::shell

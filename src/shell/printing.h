@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <vector>
+
+#include "core/document.h"
+
+class QPrinter;
+class QWidget;
+
+namespace dc::shell {
+
+class ShellDialogs;
+
+// Prints the lines as plain text, one after another, starting a new page when one is full.
+// A line wider than the page goes on over the next printed lines, broken at spaces.
+bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFont& font,
+                QString* error);
+
+// Asks for the printer, then prints the cards and the answers as two jobs. An error is shown
+// and ends the command.
+void PrintDocuments(QWidget* parent, ShellDialogs& dialogs, QPrinter& printer,
+                    const Document& cards, const Document& answers, const QFont& font);
+
+}  // namespace dc::shell
