@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -40,9 +41,13 @@ std::optional<std::string> CheckOutputFolder(const std::string& folder) {
   if (!std::filesystem::is_directory(folder, error)) {
     return "output folder '" + folder + "' does not exist";
   }
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    return "output folder '" + folder + "' cannot be written";
-  }
+  // Permissions alone do not tell (root, read-only mounts, pseudo file systems): try it.
+  const std::filesystem::path probe =
+      std::filesystem::path(folder) / (".decimal-cards-probe-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return "output folder '" + folder + "' cannot be written";
+  ::close(fd);
+  std::filesystem::remove(probe, error);
   return std::nullopt;
 }
 
@@ -55,13 +60,17 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
   std::string out_dir = ".";
   app.add_option("--set", set_text,
                  "action set: 1 addition, 2 subtraction, 3 addition and subtraction, "
-                 "4 multiplication, 5 division, 6 multiplication and division, 7 all four");
-  app.add_option("--level", level_text, "level: 1 simple, 2 medium, 3 complex");
-  app.add_option("--from", from_text, "first card number, 1..9999");
-  app.add_option("--to", to_text, "last card number, 1..9999");
-  app.add_option("--seed", seed_text, "seed of the random draws (default: from the clock)");
-  app.add_option("--format", format_text, "text (default), jsonl or rtf");
-  app.add_option("--out", out_dir, "folder for the two RTF files (default: current folder)");
+                 "4 multiplication, 5 division, 6 multiplication and division, 7 all four")
+      ->type_name("1..7");
+  app.add_option("--level", level_text, "level: 1 simple, 2 medium, 3 complex")->type_name("1..3");
+  app.add_option("--from", from_text, "first card number")->type_name("1..9999");
+  app.add_option("--to", to_text, "last card number")->type_name("1..9999");
+  app.add_option("--seed", seed_text, "seed of the random draws (default: from the clock)")
+      ->type_name("N");
+  app.add_option("--format", format_text, "output: text (default), jsonl or rtf")
+      ->type_name("FORMAT");
+  app.add_option("--out", out_dir, "folder for the two RTF files (default: current folder)")
+      ->type_name("DIR");
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,197 @@
+// Opens the RTF files in a real word processor (LibreOffice, converting to HTML) and checks
+// that the paragraphs, their text and the bold / italic runs come back as written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/card_run.h"
+#include "core/example.h"
+#include "core/rtf_writer.h"
+
+namespace dc {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Style {
+  bool bold = false;
+  bool italic = false;
+};
+
+using Paragraph = std::vector<TextRun>;
+
+TextStyle ToTextStyle(Style style) {
+  if (style.bold && style.italic) return TextStyle::kBoldItalic;
+  if (style.bold) return TextStyle::kBold;
+  return TextStyle::kRegular;
+}
+
+void AddText(Paragraph& paragraph, Style style, const std::string& text) {
+  if (text.empty()) return;
+  const TextStyle text_style = ToTextStyle(style);
+  if (!paragraph.empty() && paragraph.back().style == text_style) {
+    paragraph.back().text += text;
+  } else {
+    paragraph.push_back({text_style, text});
+  }
+}
+
+std::string DecodeEntities(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&') {
+      out += text[i] == '\n' ? ' ' : text[i];
+      continue;
+    }
+    const size_t end = text.find(';', i);
+    const std::string entity = text.substr(i + 1, end - i - 1);
+    if (entity == "nbsp")
+      out += "\u00A0";
+    else if (entity == "amp")
+      out += "&";
+    else if (entity == "lt")
+      out += "<";
+    else if (entity == "gt")
+      out += ">";
+    else if (entity == "quot")
+      out += "\"";
+    else
+      out += "&" + entity + ";";
+    i = end;
+  }
+  return out;
+}
+
+// A small reader for the HTML that LibreOffice writes: paragraphs of text inside nested
+// <font>, <b>, <i> and <span style="font-weight/font-style: ..."> elements. Line wrapping
+// in the HTML replaces a space by a newline.
+std::vector<Paragraph> ReadHtmlParagraphs(const std::string& html) {
+  std::vector<Paragraph> paragraphs;
+  std::vector<Style> stack{Style{}};
+  bool in_paragraph = false;
+  size_t i = html.find("<body");
+  while (i < html.size()) {
+    if (html[i] == '<') {
+      const size_t end = html.find('>', i);
+      const std::string tag = html.substr(i + 1, end - i - 1);
+      i = end + 1;
+      const bool closing = !tag.empty() && tag[0] == '/';
+      const std::string name =
+          tag.substr(closing ? 1 : 0, tag.find_first_of(" />", 1) - (closing ? 1 : 0));
+      if (name == "p") {
+        if (!closing) paragraphs.emplace_back();
+        in_paragraph = !closing;
+        stack.assign(1, Style{});
+        continue;
+      }
+      if (name == "br") continue;
+      if (closing) {
+        if (stack.size() > 1) stack.pop_back();
+        continue;
+      }
+      Style style = stack.back();
+      if (name == "b" || name == "strong") style.bold = true;
+      if (name == "i" || name == "em") style.italic = true;
+      if (tag.find("font-weight: normal") != std::string::npos) style.bold = false;
+      if (tag.find("font-weight: bold") != std::string::npos) style.bold = true;
+      if (tag.find("font-style: normal") != std::string::npos) style.italic = false;
+      if (tag.find("font-style: italic") != std::string::npos) style.italic = true;
+      stack.push_back(style);
+      continue;
+    }
+    const size_t next = html.find('<', i);
+    std::string text = html.substr(i, next - i);
+    i = next;
+    if (!in_paragraph) continue;
+    // Newlines between the paragraph tag and its first text are layout, not content.
+    if (paragraphs.back().empty()) text.erase(0, text.find_first_not_of('\n'));
+    AddText(paragraphs.back(), stack.back(), DecodeEntities(text));
+  }
+  // A trailing newline before </p> is layout too.
+  for (auto& paragraph : paragraphs) {
+    while (!paragraph.empty() && !paragraph.back().text.empty() &&
+           paragraph.back().text.back() == ' ' &&
+           paragraph.back().text.find_first_not_of(' ') == std::string::npos) {
+      paragraph.pop_back();
+    }
+  }
+  return paragraphs;
+}
+
+std::vector<Paragraph> Expected(const Document& document) {
+  std::vector<Paragraph> paragraphs;
+  for (const auto& line : document.Lines()) {
+    Paragraph paragraph;
+    for (const auto& run : line.runs) {
+      Style style{run.style != TextStyle::kRegular, run.style == TextStyle::kBoldItalic};
+      AddText(paragraph, style, run.text);
+    }
+    paragraphs.push_back(paragraph);
+  }
+  return paragraphs;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string DescribeParagraph(const Paragraph& paragraph) {
+  std::string out;
+  for (const auto& run : paragraph) {
+    out += "[" + std::to_string(static_cast<int>(run.style)) + ":" + run.text + "]";
+  }
+  return out;
+}
+
+TEST(RtfRoundTrip, WordProcessorShowsTheSameParagraphsTextAndStyles) {
+  if (std::system("command -v soffice > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "soffice (LibreOffice) is not installed";
+  }
+  // Set 7 shows all four signs: the plain ones regular, the dot and the colon bold.
+  CardRunRequest request;
+  request.action = 7;
+  request.beg_number = 41;
+  request.end_number = 42;
+  request.seed = 5;
+  request.make_example = [](RunContext& ctx, int action, int kind) {
+    ctx.OperandA = 12.5 + kind;
+    ctx.OperandB = 0.25;
+    CloseExample(ctx, action, kind);
+  };
+  RunContext ctx;
+  Document cards, answers;
+  ASSERT_EQ(RunCards(request, ctx, cards, answers).outcome, CardRunOutcome::kCompleted);
+
+  const fs::path dir = fs::temp_directory_path() / ("dc_rtf_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "cards.rtf", std::ios::binary) << WriteRtf(cards);
+  std::ofstream(dir / "answers.rtf", std::ios::binary) << WriteRtf(answers);
+  const std::string command = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                              "' soffice --headless -env:UserInstallation=file://" + dir.string() +
+                              "/profile --convert-to html cards.rtf answers.rtf > soffice.log 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir / "soffice.log");
+
+  for (const auto& [name, document] :
+       {std::pair<const char*, const Document*>{"cards", &cards}, {"answers", &answers}}) {
+    const std::string html = ReadFile(dir / (std::string(name) + ".html"));
+    ASSERT_FALSE(html.empty()) << name;
+    const auto actual = ReadHtmlParagraphs(html);
+    const auto expected = Expected(*document);
+    ASSERT_EQ(actual.size(), expected.size()) << name;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(DescribeParagraph(actual[i]), DescribeParagraph(expected[i]))
+          << name << " line " << i;
+    }
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace dc
