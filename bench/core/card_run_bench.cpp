@@ -1,0 +1,37 @@
+#include <benchmark/benchmark.h>
+
+#include "core/card_run.h"
+#include "core/decimal_text.h"
+
+namespace dc {
+namespace {
+
+// The longest run a teacher can ask for: cards 1..9999 of one action set.
+void BM_CardRun9999(benchmark::State& state) {
+  CardRunRequest request;
+  request.action = static_cast<int>(state.range(0));
+  request.level = 3;
+  request.beg_number = 1;
+  request.end_number = 9999;
+  request.seed = 1;
+  for (auto _ : state) {
+    RunContext ctx;
+    Document cards, answers;
+    RunCards(request, ctx, cards, answers);
+    benchmark::DoNotOptimize(cards.LineCount());
+  }
+  state.SetItemsProcessed(state.iterations() * 9999 * 12);
+}
+BENCHMARK(BM_CardRun9999)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DecimalText(benchmark::State& state) {
+  const double values[] = {0.0, 12.5, 0.000012, 1234.5678, 0.1 + 0.2, 999.999999, 1e-7, 30.0};
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DecimalText(values[i++ % 8]));
+  }
+}
+BENCHMARK(BM_DecimalText);
+
+}  // namespace
+}  // namespace dc
