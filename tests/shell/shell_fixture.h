@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "shell/dialogs.h"
+#include "shell/prim.h"
+
+namespace dc::shell::testing {
+
+// Answers the window's questions from lists prepared by the test and records what was asked.
+class FakeDialogs : public ShellDialogs {
+ public:
+  struct Question {
+    QString title;
+    QString proposed_name;
+  };
+
+  QString ChooseSaveFile(QWidget* /*parent*/, const QString& title,
+                         const QString& proposed_name) override {
+    questions.push_back({title, proposed_name});
+    const size_t i = questions.size() - 1;
+    return i < save_answers.size() ? save_answers[i] : QString();
+  }
+  void ShowError(QWidget* /*parent*/, const QString& text) override { errors.push_back(text); }
+  bool ChoosePrinter(QWidget* /*parent*/, QPrinter& printer) override {
+    ++printer_questions;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    return accept_printer;
+  }
+  void PrepareJob(QPrinter& printer, int job) override {
+    printer.setOutputFileName(print_files.at(static_cast<size_t>(job)));
+    job_names.push_back(printer.docName());
+  }
+
+  std::vector<QString> save_answers;  // one per save question; empty means cancel
+  std::vector<Question> questions;
+  std::vector<QString> errors;
+  bool accept_printer = true;
+  int printer_questions = 0;
+  std::vector<QString> print_files;
+  std::vector<QString> job_names;
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  QString SettingsPath() const { return Path(QStringLiteral("decimal-cards.INI")); }
+
+  void WriteSettingsFile(const QByteArray& text) {
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QByteArray ReadFile(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+  }
+
+  std::unique_ptr<TForm1> OpenWindow() {
+    return std::make_unique<TForm1>(SettingsPath(), &dialogs_);
+  }
+
+  // Sets the range fields and runs the cards.
+  static void Generate(TForm1& form, int beg_number, int end_number) {
+    form.SpinEdit1->setValue(beg_number);
+    form.SpinEdit2->setValue(end_number);
+    form.BitBtn1Click();
+  }
+
+  QTemporaryDir dir_;
+  FakeDialogs dialogs_;
+};
+
+}  // namespace dc::shell::testing

@@ -1,0 +1,295 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "shell/about.h"
+#include "shell/descriptions.h"
+#include "shell_fixture.h"
+
+namespace dc::shell::testing {
+namespace {
+
+QStringList PaneLines(const QTextEdit* pane) {
+  QStringList lines;
+  for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+    lines.append(block.text());
+  }
+  return lines;
+}
+
+QStringList Lines(const std::vector<std::string>& texts) {
+  QStringList lines;
+  for (const auto& text : texts) lines.append(QString::fromStdString(text));
+  return lines;
+}
+
+int CheckedActionTag(const TForm1& form) {
+  for (auto* button : form.ActionButtons) {
+    if (button->isChecked()) return button->property("tag").toInt();
+  }
+  return 0;
+}
+
+struct ButtonState {
+  bool generate;
+  bool save;
+  bool print;
+  bool operator==(const ButtonState&) const = default;
+};
+
+ButtonState Buttons(const TForm1& form) {
+  return {form.BitBtn1->isEnabled(), form.BitBtn2->isEnabled(), form.BitBtn3->isEnabled()};
+}
+
+using WindowStart = ShellTest;
+
+TEST_F(WindowStart, WithoutSettingsFile) {
+  auto form = OpenWindow();
+  EXPECT_EQ(CheckedActionTag(*form), 1);
+  EXPECT_TRUE(form->RadioButton8->isChecked());
+  EXPECT_EQ(form->SpinEdit1->value(), 1);
+  EXPECT_EQ(form->SpinEdit2->value(), 1);
+  EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  1"));
+  EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
+  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(GeneralDescription()));
+  EXPECT_EQ(form->RichEdit1->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_TRUE(form->RichEdit1->isEnabled());
+  EXPECT_FALSE(form->RichEdit2->isEnabled());
+  EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
+  EXPECT_EQ(form->StatusText(), QStringLiteral("Выберите действие."));
+  EXPECT_EQ(form->StatusBar1->currentMessage(), QStringLiteral("Выберите действие."));
+  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_EQ(form->Timer1->interval(), 500);
+  EXPECT_EQ(form->Gauge1->value(), 0);
+  EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+  EXPECT_NE(form->findChild<QRadioButton*>(QStringLiteral("RadioButton7")), nullptr);
+}
+
+struct StartCase {
+  const char* ini;
+  int checked_action;  // 0: none
+  bool generate_enabled;
+  const char* pane_title;
+  int level_button;  // 8, 9 or 10
+  int beg_number;
+  int end_number;
+  const char* count;
+  const char* written;  // the file after closing at once
+};
+
+TEST_F(WindowStart, WithSettingsFiles) {
+  const StartCase cases[] = {
+      {"[TypPrimer]\nTPrimer=0\n", 0, false, "Описание", 8, 1, 1, "1",
+       "[TypPrimer]\nTPrimer=0\n[BegNumber]\nBNumber=1\n[EndNumber]\nENumber=1\n"
+       "[TypNumber]\nTNumber=1\n"},
+      {"[TypPrimer]\nTPrimer=8\n[TypNumber]\nTNumber=2\n", 0, false, "Описание", 9, 1, 1, "1",
+       "[TypPrimer]\nTPrimer=8\n[TypNumber]\nTNumber=2\n[BegNumber]\nBNumber=1\n"
+       "[EndNumber]\nENumber=1\n"},
+      {"[TypPrimer]\nTPrimer=abc\n[TypNumber]\nTNumber=5\n", 1, true, "Виды примеров", 10, 1, 1,
+       "1",
+       "[TypPrimer]\nTPrimer=1\n[TypNumber]\nTNumber=3\n[BegNumber]\nBNumber=1\n"
+       "[EndNumber]\nENumber=1\n"},
+      {"[TypPrimer]\nTPrimer=$3\n[BegNumber]\nBNumber=3\n[EndNumber]\nENumber=25\n", 3, true,
+       "Виды примеров", 8, 3, 25, "23",
+       "[TypPrimer]\nTPrimer=3\n[BegNumber]\nBNumber=3\n[EndNumber]\nENumber=25\n"
+       "[TypNumber]\nTNumber=1\n"},
+      {"[TypPrimer]\nTPrimer=12abc\n[BegNumber]\nBNumber=10\n[EndNumber]\nENumber=3\n", 1, true,
+       "Виды примеров", 8, 10, 3, "0",
+       "[TypPrimer]\nTPrimer=1\n[BegNumber]\nBNumber=10\n[EndNumber]\nENumber=3\n"
+       "[TypNumber]\nTNumber=1\n"},
+      {"[BegNumber]\nBNumber=0\n[EndNumber]\nENumber=12000\n", 1, true, "Виды примеров", 8, 1, 9999,
+       "9999",
+       "[BegNumber]\nBNumber=1\n[EndNumber]\nENumber=9999\n[TypPrimer]\nTPrimer=1\n"
+       "[TypNumber]\nTNumber=1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ini);
+    WriteSettingsFile(c.ini);
+    auto form = OpenWindow();
+    EXPECT_EQ(CheckedActionTag(*form), c.checked_action);
+    EXPECT_EQ(form->BitBtn1->isEnabled(), c.generate_enabled);
+    EXPECT_EQ(form->Label6->text(), QString::fromUtf8(c.pane_title));
+    EXPECT_EQ(PaneLines(form->RichEdit1), Lines(GeneralDescription()));
+    EXPECT_TRUE(form->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(c.level_button))
+                    ->isChecked());
+    EXPECT_EQ(form->SpinEdit1->value(), c.beg_number);
+    EXPECT_EQ(form->SpinEdit2->value(), c.end_number);
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  ") + c.count);
+    form->close();
+    EXPECT_EQ(ReadFile(SettingsPath()), QByteArray(c.written));
+  }
+}
+
+using Window = ShellTest;
+
+TEST_F(Window, WritesTheValuesHeldAtCloseEvenAReversedRange) {
+  auto form = OpenWindow();
+  form->ActionButtons[3]->setChecked(true);
+  form->RadioButton9->setChecked(true);
+  form->SpinEdit1->setValue(10);
+  form->SpinEdit2->setValue(3);
+  EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  0"));
+  const QStringList before = PaneLines(form->RichEdit1);
+  form->BitBtn1Click();  // a reversed range does nothing
+  EXPECT_EQ(PaneLines(form->RichEdit1), before);
+  EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
+  form->close();
+  EXPECT_EQ(ReadFile(SettingsPath()),
+            "[TypPrimer]\nTPrimer=4\n[BegNumber]\nBNumber=10\n[EndNumber]\nENumber=3\n"
+            "[TypNumber]\nTNumber=2\n");
+  auto again = OpenWindow();
+  EXPECT_EQ(CheckedActionTag(*again), 4);
+  EXPECT_TRUE(again->RadioButton9->isChecked());
+  EXPECT_EQ(again->SpinEdit1->value(), 10);
+  EXPECT_EQ(again->SpinEdit2->value(), 3);
+}
+
+TEST_F(Window, EmptyRangeFieldKeepsTheLastValuesAndTheCount) {
+  auto form = OpenWindow();
+  form->SpinEdit1->setValue(4);
+  form->SpinEdit2->setValue(9);
+  EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  6"));
+  auto* line = form->SpinEdit2->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  line->setText(QString());
+  EXPECT_EQ(form->EndNumber, 9);
+  EXPECT_EQ(form->BegNumber, 4);
+  EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  6"));
+  line->setText(QStringLiteral("12"));
+  EXPECT_EQ(form->EndNumber, 12);
+  EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  9"));
+  EXPECT_EQ(form->SpinEdit1->maximum(), 9999);
+  EXPECT_EQ(form->SpinEdit1->minimum(), 1);
+}
+
+TEST_F(Window, ButtonsAndTitlesThroughARun) {
+  auto form = OpenWindow();
+  EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
+  form->ActionButtons[1]->setChecked(true);  // "Вычитание"
+  EXPECT_EQ(form->ActionType, 2);
+  EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
+  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(KindDescription(2)));
+  EXPECT_EQ(form->StatusText(), QStringLiteral("Нажмите кнопку Сформировать."));
+
+  Generate(*form, 5, 7);
+  EXPECT_EQ(form->Label6->text(), QStringLiteral("Карточки"));
+  EXPECT_EQ(Buttons(*form), (ButtonState{true, true, true}));
+  EXPECT_TRUE(form->RichEdit2->isEnabled());
+  EXPECT_EQ(form->StatusText(), QStringLiteral("Готово."));
+  EXPECT_EQ(form->StatusBar1->currentMessage(), QStringLiteral("Готово."));
+  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_EQ(form->Gauge1->maximum(), 36);
+  EXPECT_EQ(form->Gauge1->value(), 36);
+  EXPECT_EQ(form->RichEdit1->document()->begin().blockFormat().alignment(), Qt::AlignLeft);
+
+  form->RadioButton10->setChecked(true);  // a level change keeps the panes
+  EXPECT_EQ(form->Level, 3);
+  EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
+  EXPECT_EQ(PaneLines(form->RichEdit1).first(), QStringLiteral("Вариант 2.5."));
+
+  form->SpinEdit1->setValue(6);  // a range change leaves buttons and panes alone
+  EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
+
+  Generate(*form, 6, 6);
+  EXPECT_EQ(Buttons(*form), (ButtonState{true, true, true}));
+  form->ActionButtons[6]->setChecked(true);
+  EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
+  EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
+  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(KindDescription(7)));
+  EXPECT_EQ(PaneLines(form->RichEdit2), QStringList{QString()});
+}
+
+// The runs of one pane line, joined where neighbours share a style.
+std::vector<TextRun> PaneRuns(const QTextBlock& block) {
+  std::vector<TextRun> runs;
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    const QTextCharFormat format = fragment.charFormat();
+    const bool bold = format.fontWeight() >= QFont::Bold;
+    const TextStyle style = bold && format.fontItalic() ? TextStyle::kBoldItalic
+                            : bold                      ? TextStyle::kBold
+                                                        : TextStyle::kRegular;
+    EXPECT_FALSE(!bold && format.fontItalic());
+    const std::string text = fragment.text().toStdString();
+    if (!runs.empty() && runs.back().style == style) {
+      runs.back().text += text;
+    } else {
+      runs.push_back({style, text});
+    }
+  }
+  return runs;
+}
+
+TEST_F(Window, RunOfTwoCardsFillsBothPanesWithTextAndStyles) {
+  auto form = OpenWindow();
+  form->ActionButtons[3]->setChecked(true);
+  Generate(*form, 1, 2);
+  const Document& cards = form->CardsDocument();
+  const Document& answers = form->AnswersDocument();
+  ASSERT_EQ(cards.LineCount(), 28u);
+  ASSERT_EQ(answers.LineCount(), 6u);
+  for (const auto& [pane, document] :
+       {std::pair{form->RichEdit1, &cards}, std::pair{form->RichEdit2, &answers}}) {
+    ASSERT_EQ(pane->document()->blockCount(), static_cast<int>(document->LineCount()));
+    QTextBlock block = pane->document()->begin();
+    for (const auto& line : document->Lines()) {
+      EXPECT_EQ(PaneRuns(block), line.runs) << block.text().toStdString();
+      block = block.next();
+    }
+  }
+  const QStringList card_lines = PaneLines(form->RichEdit1);
+  EXPECT_EQ(card_lines[0], QStringLiteral("Вариант 4.1."));
+  EXPECT_EQ(card_lines[14], QStringLiteral("Вариант 4.2."));
+  EXPECT_TRUE(card_lines[12].startsWith(QStringLiteral("12) ")));
+  EXPECT_TRUE(card_lines[12].endsWith(QLatin1Char('.')));
+  EXPECT_EQ(card_lines[13], QString());
+  EXPECT_EQ(PaneLines(form->RichEdit2)[0], QStringLiteral("4.1."));
+  // The header and the first example up to its sign are bold italic, the sign " · " bold.
+  const auto first_example = PaneRuns(form->RichEdit1->document()->findBlockByNumber(1));
+  ASSERT_GE(first_example.size(), 2u);
+  EXPECT_EQ(first_example[0].style, TextStyle::kBoldItalic);
+  EXPECT_EQ(first_example[1], (TextRun{TextStyle::kBold, " · "}));
+  for (const auto& run : PaneRuns(form->RichEdit2->document()->findBlockByNumber(1))) {
+    EXPECT_EQ(run.style, TextStyle::kBoldItalic);
+  }
+  EXPECT_EQ(form->RichEdit1->font().family(), QStringLiteral("Times New Roman"));
+  EXPECT_EQ(form->RichEdit1->font().pointSize(), 12);
+}
+
+TEST_F(Window, BlinkResizeAndAboutPanel) {
+  auto form = OpenWindow();
+  form->show();
+  form->Timer1Timer();
+  EXPECT_FALSE(form->StatusTextShown());
+  EXPECT_EQ(form->StatusBar1->currentMessage(), QString());
+  form->Timer1Timer();
+  EXPECT_TRUE(form->StatusTextShown());
+  EXPECT_EQ(form->StatusBar1->currentMessage(), QStringLiteral("Выберите действие."));
+
+  form->resize(500, 400);
+  QApplication::processEvents();
+  EXPECT_EQ(form->size(), QSize(608, 533));
+  form->resize(700, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(form->size(), QSize(700, 600));
+
+  EXPECT_FALSE(form->Form2->isVisible());
+  form->Label5Click();
+  EXPECT_TRUE(form->Form2->isVisible());
+  EXPECT_FALSE(form->Form2->isModal());
+  EXPECT_EQ(form->Form2->size(), QSize(341, 232));
+  form->Form2->Button1->click();
+  EXPECT_FALSE(form->Form2->isVisible());
+  form->close();
+}
+
+}  // namespace
+}  // namespace dc::shell::testing
