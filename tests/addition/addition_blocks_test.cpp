@@ -49,7 +49,7 @@ void CheckWholePairs(void (*draw)(RunContext&, int32_t), const std::vector<Whole
   }
 }
 
-TEST(AddWholePair, EveryPatternAndPositionKeepsItsRangesAndBound) {
+TEST(AdditionBlocks, AddWholePairKeepsRangesAndBoundOfEveryPattern) {
   CheckWholePairs(AddWholePair, {
                                     {3, 1, 1, 9, 1, 9, true, 9},
                                     {6, 4, 1, 9, 1, 9, true, 9},
@@ -63,7 +63,7 @@ TEST(AddWholePair, EveryPatternAndPositionKeepsItsRangesAndBound) {
                                 });
 }
 
-TEST(AddWholePairHard, EveryPatternAndPositionKeepsItsRangesAndBound) {
+TEST(AdditionBlocks, AddWholePairHardKeepsRangesAndBoundOfEveryPattern) {
   CheckWholePairs(AddWholePairHard, {
                                         {0, 1, 1, 9, 1, 9, true, 9},
                                         {3, 2, 10, 99, 10, 99, true, 99},
@@ -82,7 +82,7 @@ TEST(AddWholePairHard, EveryPatternAndPositionKeepsItsRangesAndBound) {
 
 // Both addends have `places` decimals on the given whole parts, and their fractions add up to a
 // number with exactly `sum_places` decimals, never to exactly 1; both sides of 1 occur.
-TEST(AdditionPair, FractionsHaveTheirPlacesAndTheSumItsPlaces) {
+TEST(AdditionBlocks, AdditionPairFractionsAndTheirSumHaveTheirPlaces) {
   for (int places = 1; places <= 6; ++places) {
     for (int sum_places = 1; sum_places <= places; ++sum_places) {
       RunContext ctx;
@@ -111,7 +111,7 @@ TEST(AdditionPair, FractionsHaveTheirPlacesAndTheSumItsPlaces) {
   }
 }
 
-TEST(AdditionPair, WholePartsStayWhenAFractionBorrowsFromIt) {
+TEST(AdditionBlocks, AdditionPairKeepsWholePartsWhenAFractionBorrows) {
   // With a carry drawn as g >= 10^c the first addend is a - 1 + g / 10^c: its whole part is
   // still a, even for a = 0 (no negative operand).
   RunContext ctx;
@@ -131,7 +131,7 @@ TEST(AdditionPair, WholePartsStayWhenAFractionBorrowsFromIt) {
   }
 }
 
-TEST(AdditionPair, OnePlaceDigitsNeverSumToTen) {
+TEST(AdditionBlocks, AdditionPairOnePlaceDigitsNeverSumToTen) {
   RunContext ctx;
   std::set<int64_t> sums;
   for (int seed = 0; seed < 500; ++seed) {
@@ -150,7 +150,7 @@ TEST(AdditionPair, OnePlaceDigitsNeverSumToTen) {
   EXPECT_EQ(*sums.rbegin(), 18);
 }
 
-TEST(PlacesByLevel, FirstAndSecondValuePerLevel) {
+TEST(AdditionBlocks, PlacesByLevelFirstAndSecondValue) {
   RunContext ctx;
   const int expected[3][2] = {{1, 2}, {3, 4}, {5, 6}};
   for (int level = 1; level <= 3; ++level) {
