@@ -21,9 +21,15 @@ bool WriteRtfFile(const QString& path, const Document& document, QString* error)
     file.cancelWriting();
     return false;
   };
-  if (!file.open(QIODevice::WriteOnly)) return fail();
-  if (file.write(rtf.data(), static_cast<qint64>(rtf.size())) != static_cast<qint64>(rtf.size())) {
-    return fail();
+  // Unbuffered, so that a short write (a full disk) shows up here and not lost in a flush.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
+  // A short write is retried, so that the call that fails tells the reason (no space left...).
+  qint64 written = 0;
+  const auto size = static_cast<qint64>(rtf.size());
+  while (written < size) {
+    const qint64 step = file.write(rtf.data() + written, size - written);
+    if (step <= 0) return fail();
+    written += step;
   }
   if (!file.commit()) return fail();
   return true;

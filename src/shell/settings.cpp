@@ -224,7 +224,8 @@ void SaveSettings(const QString& path, const Settings& settings) {
       std::string_view(old_text.constData(), static_cast<size_t>(old_text.size())), settings);
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
+  // Unbuffered, so that a short write (a full disk) shows up at once.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
   if (file.write(text.data(), static_cast<qint64>(text.size())) !=
       static_cast<qint64>(text.size())) {
     file.cancelWriting();

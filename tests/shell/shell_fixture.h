@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
