@@ -27,17 +27,36 @@ QTextDocument* ToTextDocument(const Document& document, const QFont& font, QObje
   formats[static_cast<int>(TextStyle::kBoldItalic)].setFontWeight(QFont::Bold);
   formats[static_cast<int>(TextStyle::kBoldItalic)].setFontItalic(true);
 
+  // A text document pays for every paragraph it holds, so consecutive lines share one
+  // paragraph, each after a line separator, and only an empty line stands alone: a card is
+  // two paragraphs, not fourteen. Neighbouring runs of one style go in as one piece.
   QTextCursor cursor(text);
   cursor.beginEditBlock();
   cursor.setBlockFormat(block);
+  QString piece;
+  TextStyle piece_style = TextStyle::kRegular;
+  const auto flush = [&] {
+    if (!piece.isEmpty()) cursor.insertText(piece, formats[static_cast<int>(piece_style)]);
+    piece.clear();
+  };
   bool first = true;
+  bool previous_empty = false;
   for (const auto& line : document.Lines()) {
-    if (!first) cursor.insertBlock(block);
+    const bool empty = line.runs.empty();
+    if (!first) {
+      piece += empty || previous_empty ? QChar::ParagraphSeparator : QChar::LineSeparator;
+    }
     first = false;
+    previous_empty = empty;
     for (const auto& run : line.runs) {
-      cursor.insertText(QString::fromUtf8(run.text), formats[static_cast<int>(run.style)]);
+      if (run.style != piece_style) {
+        flush();
+        piece_style = run.style;
+      }
+      piece += QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()));
     }
   }
+  flush();
   cursor.endEditBlock();
   return text;
 }

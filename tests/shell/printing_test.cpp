@@ -80,9 +80,10 @@ TEST_F(Printing, OneCardGivesTwoJobsWithItsLines) {
 
 TEST_F(Printing, LongRunBreaksIntoPagesAndLosesNothing) {
   auto form = OpenWindow();
-  form->ActionButtons[6]->setChecked(true);
+  form->RadioButton10->setChecked(true);
   Generate(*form, 1, 8);  // 112 lines of cards
   form->BitBtn3Click();
+  EXPECT_TRUE(dialogs_.errors.empty());
   const QStringList card_pages = PdfPages(Path(QStringLiteral("cards.pdf")));
   ASSERT_GE(card_pages.size(), 2);
   EXPECT_EQ(Words(card_pages.join('\n')), Words(form->CardsDocument()));

@@ -12,16 +12,47 @@
 
 #include "shell/about.h"
 #include "shell/descriptions.h"
+#include "shell/document_view.h"
 #include "shell_fixture.h"
 
 namespace dc::shell::testing {
 namespace {
 
+TextStyle StyleOf(const QTextCharFormat& format) {
+  const bool bold = format.fontWeight() >= QFont::Bold;
+  EXPECT_FALSE(!bold && format.fontItalic()) << "italic without bold";
+  if (bold && format.fontItalic()) return TextStyle::kBoldItalic;
+  return bold ? TextStyle::kBold : TextStyle::kRegular;
+}
+
+// The lines a pane shows, with their styled runs: paragraphs and line breaks inside them
+// both end a line.
+std::vector<DocumentLine> PaneDocumentLines(const QTextEdit* pane) {
+  std::vector<DocumentLine> lines;
+  for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+    lines.emplace_back();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const TextStyle style = StyleOf(it.fragment().charFormat());
+      const QStringList parts = it.fragment().text().split(QChar::LineSeparator);
+      for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) lines.emplace_back();
+        if (parts[i].isEmpty()) continue;
+        auto& runs = lines.back().runs;
+        if (!runs.empty() && runs.back().style == style) {
+          runs.back().text += parts[i].toStdString();
+        } else {
+          runs.push_back({style, parts[i].toStdString()});
+        }
+      }
+    }
+  }
+  return lines;
+}
+
 QStringList PaneLines(const QTextEdit* pane) {
   QStringList lines;
-  for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
-    lines.append(block.text());
-  }
+  for (const auto& line : PaneDocumentLines(pane))
+    lines.append(QString::fromStdString(line.Text()));
   return lines;
 }
 
@@ -47,6 +78,30 @@ struct ButtonState {
 
 ButtonState Buttons(const TForm1& form) {
   return {form.BitBtn1->isEnabled(), form.BitBtn2->isEnabled(), form.BitBtn3->isEnabled()};
+}
+
+TEST(PaneDocument, KeepsEveryLineRunAndEmptyLine) {
+  Document document;
+  document.AppendLine("");
+  document.SetStyle(TextStyle::kBoldItalic);
+  document.AppendLine("Вариант 1.1.");
+  document.Append("1) 2");
+  document.SetStyle(TextStyle::kBold);
+  document.Append(" : ");
+  document.SetStyle(TextStyle::kRegular);
+  document.Append("4;\r\n2) 0,5 + 1.\r\n");
+  document.AppendLine("");
+  document.AppendLine("");
+  document.AppendLine("x\u00A0y");
+  QTextEdit pane;
+  pane.setDocument(ToTextDocument(document, PaneFont(), &pane));
+  EXPECT_EQ(PaneDocumentLines(&pane), document.Lines());
+  EXPECT_EQ(pane.document()->begin().blockFormat().alignment(), Qt::AlignLeft);
+  document.SetAlignment(Alignment::kCenter);
+  pane.setDocument(ToTextDocument(document, PaneFont(), &pane));
+  for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+    EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignHCenter);
+  }
 }
 
 using WindowStart = ShellTest;
@@ -207,27 +262,6 @@ TEST_F(Window, ButtonsAndTitlesThroughARun) {
   EXPECT_EQ(PaneLines(form->RichEdit2), QStringList{QString()});
 }
 
-// The runs of one pane line, joined where neighbours share a style.
-std::vector<TextRun> PaneRuns(const QTextBlock& block) {
-  std::vector<TextRun> runs;
-  for (auto it = block.begin(); !it.atEnd(); ++it) {
-    const QTextFragment fragment = it.fragment();
-    const QTextCharFormat format = fragment.charFormat();
-    const bool bold = format.fontWeight() >= QFont::Bold;
-    const TextStyle style = bold && format.fontItalic() ? TextStyle::kBoldItalic
-                            : bold                      ? TextStyle::kBold
-                                                        : TextStyle::kRegular;
-    EXPECT_FALSE(!bold && format.fontItalic());
-    const std::string text = fragment.text().toStdString();
-    if (!runs.empty() && runs.back().style == style) {
-      runs.back().text += text;
-    } else {
-      runs.push_back({style, text});
-    }
-  }
-  return runs;
-}
-
 TEST_F(Window, RunOfTwoCardsFillsBothPanesWithTextAndStyles) {
   auto form = OpenWindow();
   form->ActionButtons[3]->setChecked(true);
@@ -236,15 +270,8 @@ TEST_F(Window, RunOfTwoCardsFillsBothPanesWithTextAndStyles) {
   const Document& answers = form->AnswersDocument();
   ASSERT_EQ(cards.LineCount(), 28u);
   ASSERT_EQ(answers.LineCount(), 6u);
-  for (const auto& [pane, document] :
-       {std::pair{form->RichEdit1, &cards}, std::pair{form->RichEdit2, &answers}}) {
-    ASSERT_EQ(pane->document()->blockCount(), static_cast<int>(document->LineCount()));
-    QTextBlock block = pane->document()->begin();
-    for (const auto& line : document->Lines()) {
-      EXPECT_EQ(PaneRuns(block), line.runs) << block.text().toStdString();
-      block = block.next();
-    }
-  }
+  EXPECT_EQ(PaneDocumentLines(form->RichEdit1), cards.Lines());
+  EXPECT_EQ(PaneDocumentLines(form->RichEdit2), answers.Lines());
   const QStringList card_lines = PaneLines(form->RichEdit1);
   EXPECT_EQ(card_lines[0], QStringLiteral("Вариант 4.1."));
   EXPECT_EQ(card_lines[14], QStringLiteral("Вариант 4.2."));
@@ -253,11 +280,12 @@ TEST_F(Window, RunOfTwoCardsFillsBothPanesWithTextAndStyles) {
   EXPECT_EQ(card_lines[13], QString());
   EXPECT_EQ(PaneLines(form->RichEdit2)[0], QStringLiteral("4.1."));
   // The header and the first example up to its sign are bold italic, the sign " · " bold.
-  const auto first_example = PaneRuns(form->RichEdit1->document()->findBlockByNumber(1));
+  const auto first_example = PaneDocumentLines(form->RichEdit1)[1].runs;
   ASSERT_GE(first_example.size(), 2u);
   EXPECT_EQ(first_example[0].style, TextStyle::kBoldItalic);
   EXPECT_EQ(first_example[1], (TextRun{TextStyle::kBold, " · "}));
-  for (const auto& run : PaneRuns(form->RichEdit2->document()->findBlockByNumber(1))) {
+  const auto answer_lines = PaneDocumentLines(form->RichEdit2);
+  for (const auto& run : answer_lines[1].runs) {
     EXPECT_EQ(run.style, TextStyle::kBoldItalic);
   }
   EXPECT_EQ(form->RichEdit1->font().family(), QStringLiteral("Times New Roman"));
