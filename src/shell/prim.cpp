@@ -444,6 +444,7 @@ void TForm1::BitBtn1Click() {
   SpinEdit2->interpretText();
   CardRunRequest request;
   request.action = CheckedAction();
+  if (request.action == 0) return;  // no action set chosen yet
   request.level = Level;
   request.beg_number = SpinEdit1->value();
   request.end_number = SpinEdit2->value();
