@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-  qt6-base-dev libgl-dev
-  fonts-liberation fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins libgl-dev adwaita-icon-theme
+  fonts-liberation fonts-liberation2 fonts-dejavu-core
   libreoffice-writer-nogui poppler-utils locales
 )
 
