@@ -213,4 +213,16 @@ void WholeSumNotMultipleOfTen(RunContext& ctx, int32_t m, bool first_places) {
   ctx.OperandB = static_cast<double>(ctx.IntB + static_cast<long double>(ctx.Complement));
 }
 
+PlacesPair ReduciblePlaces(const RunContext& ctx, const PlacesPair (&third_level)[9]) {
+  static constexpr PlacesPair kSecondLevel[5] = {{4, 3}, {4, 1}, {3, 2}, {4, 2}, {3, 1}};
+  switch (ctx.Level) {
+    case 1:
+      return {2, 1};
+    case 2:
+      return kSecondLevel[ctx.CardNo % 5];
+    default:
+      return third_level[ctx.CardNo % 9];
+  }
+}
+
 }  // namespace dc

@@ -22,6 +22,16 @@ void AddWholePairForLevel(RunContext& ctx, int32_t m);
 // (1 <= sum_places <= places). Whether the fractions carry is left to chance.
 void AdditionPair(RunContext& ctx, int32_t a, int32_t b, int32_t places, int32_t sum_places);
 
+// Decimal places of both addends and of the sum of their fractions, for reducible sums.
+struct PlacesPair {
+  int32_t places;
+  int32_t sum_places;
+};
+
+// (2, 1) on level 1; on level 2 by CardNo mod 5 from the table that every reducible kind
+// shares; on level 3 by CardNo mod 9 from `third_level`, whose order differs between kinds.
+PlacesPair ReduciblePlaces(const RunContext& ctx, const PlacesPair (&third_level)[9]);
+
 // MakeFraction whose result becomes OperandB; OperandA is left as MakeFraction leaves it.
 void MakeFractionIntoB(RunContext& ctx, int32_t whole, int32_t places, int32_t digits);
 

@@ -8,24 +8,9 @@
 namespace dc {
 namespace {
 
-struct PlacesPair {
-  int32_t places;
-  int32_t sum_places;
-};
-
-PlacesPair ReduciblePlaces(const RunContext& ctx) {
-  static constexpr PlacesPair kSecondLevel[5] = {{4, 3}, {4, 1}, {3, 2}, {4, 2}, {3, 1}};
-  static constexpr PlacesPair kThirdLevel[9] = {{6, 5}, {6, 1}, {5, 4}, {6, 2}, {5, 3},
+// Level 3 (places, sum places) by CardNo mod 9.
+constexpr PlacesPair kReducibleThirdLevel[9] = {{6, 5}, {6, 1}, {5, 4}, {6, 2}, {5, 3},
                                                 {6, 3}, {5, 2}, {6, 4}, {5, 1}};
-  switch (ctx.Level) {
-    case 1:
-      return {2, 1};
-    case 2:
-      return kSecondLevel[ctx.CardNo % 5];
-    default:
-      return kThirdLevel[ctx.CardNo % 9];
-  }
-}
 
 // One row of the equal-length table: IntA = Random(a_span) + a_base, IntB likewise, and the
 // places of B and of A.
@@ -149,7 +134,7 @@ void AddEqualPlaces(RunContext& ctx, int kind) {
 
 void AddReducibleSum(RunContext& ctx, int kind) {
   AddWholePairForLevel(ctx, CardKindSum(ctx, kind));
-  const PlacesPair pair = ReduciblePlaces(ctx);
+  const PlacesPair pair = ReduciblePlaces(ctx, kReducibleThirdLevel);
   DrawReducibleUntil(ctx, pair.places, pair.sum_places, ctx.CardNo % 2 == 1);
 }
 

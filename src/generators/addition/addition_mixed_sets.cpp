@@ -33,24 +33,9 @@ void WholeSumMultipleOfTen(RunContext& ctx, bool first_places, int32_t r_source)
   SwapOperandsAtRandom(ctx);
 }
 
-struct PlacesPair {
-  int32_t places;
-  int32_t sum_places;
-};
-
-PlacesPair MixedReduciblePlaces(const RunContext& ctx) {
-  static constexpr PlacesPair kSecondLevel[5] = {{4, 3}, {4, 1}, {3, 2}, {4, 2}, {3, 1}};
-  static constexpr PlacesPair kThirdLevel[9] = {{6, 5}, {6, 1}, {5, 4}, {5, 3}, {6, 2},
-                                                {6, 3}, {5, 2}, {5, 1}, {6, 4}};
-  switch (ctx.Level) {
-    case 1:
-      return {2, 1};
-    case 2:
-      return kSecondLevel[ctx.CardNo % 5];
-    default:
-      return kThirdLevel[ctx.CardNo % 9];
-  }
-}
+// Level 3 (places, sum places) by CardNo mod 9.
+constexpr PlacesPair kMixedReducibleThirdLevel[9] = {{6, 5}, {6, 1}, {5, 4}, {5, 3}, {6, 2},
+                                                     {6, 3}, {5, 2}, {5, 1}, {6, 4}};
 
 // Equal places on odd cards, a reducible sum on even cards; the whole parts are drawn once.
 void EqualPlacesOrReducible(RunContext& ctx, int kind, bool carry_on_even_card) {
@@ -58,7 +43,7 @@ void EqualPlacesOrReducible(RunContext& ctx, int kind, bool carry_on_even_card) 
   if (ctx.CardNo % 2 == 1) {
     DrawEqualPlacesUntil(ctx, ctx.CardNo % 8 >= 4);
   } else {
-    const PlacesPair pair = MixedReduciblePlaces(ctx);
+    const PlacesPair pair = ReduciblePlaces(ctx, kMixedReducibleThirdLevel);
     DrawReducibleUntil(ctx, pair.places, pair.sum_places, carry_on_even_card);
   }
 }
