@@ -155,31 +155,20 @@ int32_t PlacesByLevel(const RunContext& ctx, bool first) {
   return 2 * ctx.Level - (first ? 1 : 0);
 }
 
-void DrawLongerSecondUntil(RunContext& ctx, int32_t s, bool carry) {
+void DrawDifferentPlacesUntil(RunContext& ctx, int32_t s, LongerOperand longer, bool carry) {
   do {
-    if (ctx.Level == 1) {
-      MakeFractionIntoB(ctx, ctx.IntB, 2, 2);
-      MakeFraction(ctx, ctx.IntA, 1, 1);
-    } else {
+    int32_t long_places = 2;
+    int32_t short_places = 1;
+    if (ctx.Level != 1) {
       ctx.IntT = (ctx.Level == 2 ? 3 : 5) + (s % 2 == 1 ? 0 : 1);
       ctx.IntC = ctx.Random(ctx.IntT - 1) + 1;
-      MakeFractionIntoB(ctx, ctx.IntB, ctx.IntT, ctx.IntT);
-      MakeFraction(ctx, ctx.IntA, ctx.IntC, ctx.IntC);
+      long_places = ctx.IntT;
+      short_places = ctx.IntC;
     }
-  } while (!CarryIs(ctx, carry));
-}
-
-void DrawLongerFirstUntil(RunContext& ctx, int32_t s, bool carry) {
-  do {
-    if (ctx.Level == 1) {
-      MakeFractionIntoB(ctx, ctx.IntB, 1, 1);
-      MakeFraction(ctx, ctx.IntA, 2, 2);
-    } else {
-      ctx.IntT = (ctx.Level == 2 ? 3 : 5) + (s % 2 == 1 ? 0 : 1);
-      ctx.IntC = ctx.Random(ctx.IntT - 1) + 1;
-      MakeFractionIntoB(ctx, ctx.IntB, ctx.IntC, ctx.IntC);
-      MakeFraction(ctx, ctx.IntA, ctx.IntT, ctx.IntT);
-    }
+    const int32_t b_places = longer == LongerOperand::kB ? long_places : short_places;
+    const int32_t a_places = longer == LongerOperand::kB ? short_places : long_places;
+    MakeFractionIntoB(ctx, ctx.IntB, b_places, b_places);
+    MakeFraction(ctx, ctx.IntA, a_places, a_places);
   } while (!CarryIs(ctx, carry));
 }
 
@@ -211,6 +200,15 @@ void WholeSumNotMultipleOfTen(RunContext& ctx, int32_t m, bool first_places) {
   const int32_t places = PlacesByLevel(ctx, first_places);
   MakeFraction(ctx, ctx.IntA, places, places);
   ctx.OperandB = static_cast<double>(ctx.IntB + static_cast<long double>(ctx.Complement));
+}
+
+void FractionPlusZero(RunContext& ctx, int32_t whole_digits, bool first_places) {
+  const int32_t lowest = OneThenZeros(whole_digits);
+  ctx.IntT = ctx.Random(9 * lowest) + lowest;
+  const int32_t places = PlacesByLevel(ctx, first_places);
+  MakeFraction(ctx, ctx.IntT, places, places);
+  ctx.OperandB = 0;
+  SwapOperandsAtRandom(ctx);
 }
 
 PlacesPair ReduciblePlaces(const RunContext& ctx, const PlacesPair (&third_level)[9]) {

@@ -53,12 +53,12 @@ inline int32_t CardKindHalf(const RunContext& ctx, int kind) {
   return (ctx.CardNo + kind + 1) / 2;
 }
 
-// Draws B with more decimal places than A until the fractions carry or not as wanted; the whole
-// parts IntA, IntB are drawn once beforehand. s picks the number of places on levels 2 and 3.
-void DrawLongerSecondUntil(RunContext& ctx, int32_t s, bool carry);
+enum class LongerOperand { kA, kB };
 
-// The mirror: A with more decimal places than B.
-void DrawLongerFirstUntil(RunContext& ctx, int32_t s, bool carry);
+// Draws the fractions on the whole parts IntA, IntB (drawn once beforehand), one operand with
+// more decimal places than the other, until the fractions carry or not as wanted: 2 and 1
+// places on level 1, t (3 or 4, 5 or 6 by the parity of s) and 1..t-1 on levels 2 and 3.
+void DrawDifferentPlacesUntil(RunContext& ctx, int32_t s, LongerOperand longer, bool carry);
 
 // Two addends with equal numbers of places (1 or 2, 3 or 4, 5 or 6 by level, the first when
 // CardNo mod 4 < 2) on the whole parts IntA, IntB, drawn until the fractions carry as wanted.
@@ -70,6 +70,10 @@ void DrawReducibleUntil(RunContext& ctx, int32_t places, int32_t sum_places, boo
 // A fraction with 1/3/5 (first_places) or 2/4/6 decimals on the whole part IntA plus the whole
 // number IntB, the whole parts drawn once from m; ends with a random exchange.
 void FractionPlusWhole(RunContext& ctx, int32_t m, bool first_places);
+
+// A fraction with 1/3/5 (first_places) or 2/4/6 decimals on a random whole part (kept in IntT)
+// of `whole_digits` digits (1..3), plus zero; ends with a random exchange.
+void FractionPlusZero(RunContext& ctx, int32_t whole_digits, bool first_places);
 
 // A fraction on the whole part IntA and its complement on IntB, so that the sum is the whole
 // number IntA + IntB + 1, which never ends in 0. A keeps the drawn fraction: no exchange.

@@ -224,25 +224,9 @@ void AddSumBelowOrJustAboveOne(RunContext& ctx, int /*kind*/) {
 }
 
 void AddFractionAndZero(RunContext& ctx, int /*kind*/) {
-  if (ctx.Level == 1) {
-    ctx.IntT = ctx.CardNo % 4 <= 1 ? ctx.Random(9) + 1 : ctx.Random(90) + 10;
-  } else {
-    switch (ctx.CardNo % 6 / 2) {
-      case 0:
-        ctx.IntT = ctx.Random(9) + 1;
-        break;
-      case 1:
-        ctx.IntT = ctx.Random(90) + 10;
-        break;
-      default:
-        ctx.IntT = ctx.Random(900) + 100;
-        break;
-    }
-  }
-  const int32_t places = PlacesByLevel(ctx, ctx.CardNo % 2 == 1);
-  MakeFraction(ctx, ctx.IntT, places, places);
-  ctx.OperandB = 0;
-  SwapOperandsAtRandom(ctx);
+  const int32_t whole_digits =
+      ctx.Level == 1 ? (ctx.CardNo % 4 <= 1 ? 1 : 2) : ctx.CardNo % 6 / 2 + 1;
+  FractionPlusZero(ctx, whole_digits, ctx.CardNo % 2 == 1);
 }
 
 void AddFractionAndWhole(RunContext& ctx, int kind) {

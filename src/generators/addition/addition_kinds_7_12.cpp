@@ -118,13 +118,13 @@ void HundredthsUntil(RunContext& ctx, Test holds) {
 void AddMorePlacesInSecond(RunContext& ctx, int kind) {
   const int32_t s = CardKindSum(ctx, kind);
   AddWholePairForLevel(ctx, s);
-  DrawLongerSecondUntil(ctx, s, ctx.CardNo % 2 == 1);
+  DrawDifferentPlacesUntil(ctx, s, LongerOperand::kB, ctx.CardNo % 2 == 1);
 }
 
 void AddMorePlacesInFirst(RunContext& ctx, int kind) {
   const int32_t s = CardKindSum(ctx, kind);
   AddWholePairForLevel(ctx, s);
-  DrawLongerFirstUntil(ctx, s, ctx.CardNo % 2 == 0);
+  DrawDifferentPlacesUntil(ctx, s, LongerOperand::kA, ctx.CardNo % 2 == 0);
 }
 
 void AddEqualPlaces(RunContext& ctx, int kind) {

@@ -65,25 +65,13 @@ void AddFractionAndWholeOrZero(RunContext& ctx, int kind) {
     FractionPlusWhole(ctx, CardKindHalf(ctx, kind), q < 2);
     return;
   }
-  if (ctx.Level == 1) {
-    ctx.IntT = ctx.ExampleNo % 2 == 1 ? ctx.Random(9) + 1 : ctx.Random(90) + 10;
-  } else {
-    switch (ctx.ExampleNo % 3) {
-      case 1:
-        ctx.IntT = ctx.Random(9) + 1;
-        break;
-      case 2:
-        ctx.IntT = ctx.Random(90) + 10;
-        break;
-      default:
-        ctx.IntT = ctx.Random(900) + 100;
-        break;
-    }
+  // A fraction plus zero, the length of its whole part by the position on the card.
+  int32_t whole_digits = ctx.ExampleNo % 2 == 1 ? 1 : 2;
+  if (ctx.Level != 1) {
+    static constexpr int32_t kDigitsByPosition[3] = {3, 1, 2};  // ExampleNo mod 3
+    whole_digits = kDigitsByPosition[ctx.ExampleNo % 3];
   }
-  const int32_t places = PlacesByLevel(ctx, q < 2);
-  MakeFraction(ctx, ctx.IntT, places, places);
-  ctx.OperandB = 0;
-  SwapOperandsAtRandom(ctx);
+  FractionPlusZero(ctx, whole_digits, q < 2);
 }
 
 void AddEqualPlacesOrReducible(RunContext& ctx, int kind) {
@@ -113,7 +101,7 @@ void AddEqualPlacesOrReducibleSameCarry(RunContext& ctx, int kind) {
 void AddMorePlacesInSecondByCardBlock(RunContext& ctx, int kind) {
   const int32_t s = CardKindSum(ctx, kind);
   AddWholePairForLevel(ctx, s);
-  DrawLongerSecondUntil(ctx, s, ctx.CardNo % 8 <= 3);
+  DrawDifferentPlacesUntil(ctx, s, LongerOperand::kB, ctx.CardNo % 8 <= 3);
 }
 
 }  // namespace dc
