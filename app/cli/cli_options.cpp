@@ -93,7 +93,7 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
   if (options.beg_number > options.end_number) {
     return UsageError{"--from (" + from_text + ") must not be greater than --to (" + to_text + ")"};
   }
-  if (!seed_text.empty() || app.count("--seed") > 0) {
+  if (app.count("--seed") > 0) {
     const auto seed = ParseDecimal<uint64_t>(seed_text);
     if (!seed) return UsageError{"--seed must be a whole number, got '" + seed_text + "'"};
     options.seed = *seed;

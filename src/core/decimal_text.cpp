@@ -7,11 +7,9 @@
 namespace dc {
 
 std::string DecimalText(double x) {
-  if (x == 0 || std::isnan(x) || std::isinf(x)) {
-    if (std::isnan(x)) return "NAN";
-    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-    return "0";
-  }
+  if (x == 0) return "0";
+  if (std::isnan(x)) return "NAN";
+  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
   // Round to 15 significant digits: d.dddddddddddddde±XX, correctly rounded from the binary
   // value, whatever the locale.
   char buffer[64];

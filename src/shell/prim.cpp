@@ -448,13 +448,15 @@ void TForm1::BitBtn1Click() {
   request.level = Level;
   request.beg_number = SpinEdit1->value();
   request.end_number = SpinEdit2->value();
-  if (request.end_number < request.beg_number) return;
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   RunObserver observer(*this);
   const CardRunResult result = RunCards(request, run_context_, cards_, answers_, &observer);
-  observer.Update();
-  ShowDocuments();
+  // A reversed range leaves everything as it was: nothing to show again.
+  if (result.outcome != CardRunOutcome::kNothingToDo) {
+    observer.Update();
+    ShowDocuments();
+  }
   QApplication::restoreOverrideCursor();
 
   if (result.outcome == CardRunOutcome::kFailed) {
