@@ -8,6 +8,7 @@
 #include "core/card_run.h"
 #include "core/file_names.h"
 #include "core/rtf_writer.h"
+#include "generators/dispatch_table.h"
 
 namespace dc::cli {
 namespace {
@@ -79,6 +80,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   request.beg_number = options.beg_number;
   request.end_number = options.end_number;
   request.seed = options.seed;
+  request.make_example = MakeExample;
 
   RunContext ctx;
   Document cards;

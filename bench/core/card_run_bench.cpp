@@ -2,6 +2,7 @@
 
 #include "core/card_run.h"
 #include "core/decimal_text.h"
+#include "generators/dispatch_table.h"
 
 namespace dc {
 namespace {
@@ -14,6 +15,7 @@ void BM_CardRun9999(benchmark::State& state) {
   request.beg_number = 1;
   request.end_number = 9999;
   request.seed = 1;
+  request.make_example = MakeExample;
   for (auto _ : state) {
     RunContext ctx;
     Document cards, answers;

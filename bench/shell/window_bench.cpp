@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "core/card_run.h"
+#include "generators/dispatch_table.h"
 #include "shell/document_view.h"
 #include "shell/prim.h"
 
@@ -34,6 +35,7 @@ void BM_GenerateOnly(benchmark::State& state) {
   request.beg_number = 1;
   request.end_number = kLastCard;
   request.seed = 1;
+  request.make_example = dc::MakeExample;
   for (auto _ : state) {
     dc::RunCards(request, context, cards, answers);
     benchmark::DoNotOptimize(cards.LineCount());
@@ -50,6 +52,7 @@ void BM_ToTextDocument(benchmark::State& state) {
   request.beg_number = 1;
   request.end_number = kLastCard;
   request.seed = 1;
+  request.make_example = dc::MakeExample;
   dc::RunCards(request, context, cards, answers);
   const QFont font = dc::shell::PaneFont();
   for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include "core/card_run.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/decimal_text.h"
@@ -11,9 +12,7 @@ namespace {
 constexpr int kExamplesPerCard = 12;
 constexpr const char* kNoBreakSpace = "\u00A0";
 
-using ExampleMaker = std::function<void(RunContext&, int, int)>;
-
-void WriteCard(RunContext& ctx, int action, const ExampleMaker& make_example, Document& cards,
+void WriteCard(RunContext& ctx, int action, ExampleMaker make_example, Document& cards,
                Document& answers, CardRunObserver* observer, int beg_number) {
   const std::string card_id = std::to_string(action) + "." + std::to_string(ctx.CardNo) + ".";
   cards.SetStyle(TextStyle::kBoldItalic);
@@ -63,6 +62,9 @@ void ShuffleKinds(RunContext& ctx) {
 
 CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, Document& cards,
                        Document& answers, CardRunObserver* observer) {
+  if (request.make_example == nullptr) {
+    throw std::invalid_argument("RunCards: no example maker in the request");
+  }
   CardRunResult result;
   if (request.end_number < request.beg_number) return result;
   if (observer) observer->RunStarting();
@@ -82,11 +84,9 @@ CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, Document&
   result.seed = request.seed ? *request.seed : SeedFromClock();
   ctx.Rng.Seed(result.seed);
 
-  const ExampleMaker make_example =
-      request.make_example ? request.make_example : ExampleMaker(MakeExample);
   try {
     for (ctx.CardNo = request.beg_number; ctx.CardNo <= request.end_number; ++ctx.CardNo) {
-      WriteCard(ctx, action, make_example, cards, answers, observer, request.beg_number);
+      WriteCard(ctx, action, request.make_example, cards, answers, observer, request.beg_number);
     }
   } catch (const ExampleError& error) {
     result.outcome = CardRunOutcome::kFailed;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,14 +9,17 @@
 
 namespace dc {
 
+// Builds one example of (action set, kind) into the record and closes it.
+using ExampleMaker = void (*)(RunContext& ctx, int action, int kind);
+
 struct CardRunRequest {
   int action = 1;                // action set 1..7
   int level = 1;                 // 1..3
   int beg_number = 1;            // first card number
   int end_number = 1;            // last card number
   std::optional<uint64_t> seed;  // none: seeded from the clock
-  // What builds one example; MakeExample unless a test puts a stand-in here.
-  std::function<void(RunContext&, int action, int kind)> make_example;
+  // What builds one example: the generators' MakeExample, or a stand-in in tests. Required.
+  ExampleMaker make_example = nullptr;
 };
 
 // What the window shows around a run. Every hook is optional.

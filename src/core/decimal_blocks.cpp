@@ -20,6 +20,20 @@ int32_t DecimalLength(int64_t x) {
   return digits;
 }
 
+int32_t DrawFrom(RunContext& ctx, IntRange range) {
+  return ctx.Random(range.highest - range.lowest + 1) + range.lowest;
+}
+
+long double PowerOfTen(int32_t k) {
+  long double value = 1;
+  for (int32_t i = 0; i < k; ++i) value *= 10;
+  return value;
+}
+
+double OverPowerOfTen(long double x, int32_t k) {
+  return static_cast<double>(x / PowerOfTen(k));
+}
+
 int32_t OneThenZeros(int32_t n) {
   int32_t value = 1;
   for (int32_t i = 1; i < n; ++i) value *= 10;

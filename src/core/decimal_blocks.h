@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/run_context.h"
@@ -24,6 +26,33 @@ void MakeFraction(RunContext& ctx, int32_t whole, int32_t places, int32_t digits
 
 // False only for 10, 100, ..., 10^9.
 bool NotPowerOfTen(int32_t x);
+
+// The whole numbers lowest..highest, both included: {10, 99} are the two-digit numbers.
+struct IntRange {
+  int32_t lowest;
+  int32_t highest;
+};
+
+// A number of the range, drawn as Random(highest - lowest + 1) + lowest: one draw.
+int32_t DrawFrom(RunContext& ctx, IntRange range);
+
+// The row of `table` picked by x mod (number of rows); x is a card number, a position or
+// a card-kind sum, never negative.
+template <typename Row, size_t N>
+constexpr const Row& ByResidue(const Row (&table)[N], int64_t x) {
+  return table[static_cast<size_t>(x % static_cast<int64_t>(N))];
+}
+template <typename Row, size_t N>
+constexpr const Row& ByResidue(const std::array<Row, N>& table, int64_t x) {
+  return table[static_cast<size_t>(x % static_cast<int64_t>(N))];
+}
+
+// 10^k in extended precision, exact for k = 0..27.
+long double PowerOfTen(int32_t k);
+
+// x / 10^k computed in extended precision and stored as a 64-bit real: how an integer count
+// of 10^-k (or a real shifted by k places) becomes an operand.
+double OverPowerOfTen(long double x, int32_t k);
 
 // Numbers of decimal places chosen from the level and the parity of the card number.
 int32_t FixedPlaces(const RunContext& ctx);

@@ -7,10 +7,10 @@
 namespace dc {
 namespace {
 
-enum class Operation { kAdd, kSubtract, kMultiply, kDivide };
+constexpr long double kMillion = 1000000.0L;
 
-// The operation of each action set by kind: the mixed sets split their twelve kinds in
-// halves (sets 3 and 6) or quarters (set 7).
+}  // namespace
+
 Operation OperationOf(int action, int kind) {
   switch (action) {
     case 1:
@@ -32,10 +32,6 @@ Operation OperationOf(int action, int kind) {
       return Operation::kDivide;
   }
 }
-
-constexpr long double kMillion = 1000000.0L;
-
-}  // namespace
 
 double ExactSum(double a, double b) {
   const int64_t millionths = Round(a * kMillion) + Round(b * kMillion);
@@ -70,14 +66,6 @@ void CloseExample(RunContext& ctx, int action, int kind) {
       ctx.Answer = static_cast<double>(a / b);
       break;
   }
-}
-
-void MakeExample(RunContext& ctx, int action, int kind) {
-  if (action < 1 || action > 7) return;
-  if (kind >= 1 && kind <= 12) {
-    if (Generator generate = GeneratorFor(action, kind)) generate(ctx, kind);
-  }
-  CloseExample(ctx, action, kind);
 }
 
 void SwapOperandsAtRandom(RunContext& ctx) {

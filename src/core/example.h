@@ -16,14 +16,11 @@ class ExampleError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The generator of (action set, kind), or nullptr where there is none (yet).
-Generator GeneratorFor(int action, int kind);
+enum class Operation { kAdd, kSubtract, kMultiply, kDivide };
 
-// Runs the generator of (action, kind), then writes SignText and Answer by the rule of the
-// action set. An action outside 1..7 leaves the record unchanged; a kind outside 1..12 (or
-// without a generator) skips straight to the closing step. Throws ExampleError on a
-// division by zero.
-void MakeExample(RunContext& ctx, int action, int kind);
+// The operation of each action set (1..7) by kind: the mixed sets split their twelve kinds
+// in halves (sets 3 and 6) or quarters (set 7).
+Operation OperationOf(int action, int kind);
 
 // The closing step alone: SignText and Answer from OperandA and OperandB by the rule of the
 // action set (1..7) for that kind. Throws ExampleError on a division by zero.

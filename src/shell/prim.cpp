@@ -27,6 +27,7 @@
 
 #include "core/card_run.h"
 #include "core/file_names.h"
+#include "generators/dispatch_table.h"
 #include "shell/about.h"
 #include "shell/descriptions.h"
 #include "shell/document_view.h"
@@ -448,6 +449,7 @@ void TForm1::BitBtn1Click() {
   request.level = Level;
   request.beg_number = SpinEdit1->value();
   request.end_number = SpinEdit2->value();
+  request.make_example = MakeExample;
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   RunObserver observer(*this);

@@ -5,14 +5,15 @@
 #include <set>
 #include <vector>
 
-#include "addition_test_support.h"
 #include "core/decimal_blocks.h"
+#include "core/decimal_text.h"
+#include "support/printed_number.h"
 
 namespace dc {
 namespace {
 
-using testing::Parse;
-using testing::Printed;
+using test::Parse;
+using test::Printed;
 
 // The ranges of the two whole parts (before the random exchange) and the bound on their sum.
 struct WholePairCase {

@@ -7,34 +7,49 @@
 #include <utility>
 
 #include "core/decimal_blocks.h"
-#include "core/example.h"
 #include "generators/addition/addition_blocks.h"
+#include "generators/dispatch_table.h"
+#include "support/draw_replay.h"
 
 namespace dc {
 namespace {
 
+using test::Exchanged;
+using test::ExpectSameRun;
+using test::Record;
+
 constexpr int kSeeds = 60;
 
-RunContext Record(int card, int example, int level, uint64_t seed) {
-  RunContext ctx;
-  ctx.CardNo = card;
-  ctx.ExampleNo = example;
-  ctx.Level = level;
-  ctx.Rng.Seed(seed);
-  return ctx;
+// Addition set kind 11, level 2, card 7 (CardNo mod 5 = 2: IntA Random(10), IntB Random(900) +
+// 100, places 1 and 3): the whole parts (IntA, then IntB), the fraction of B, the fraction of
+// A, then the exchange.
+TEST(AdditionDrawOrder, EqualLengthDrawsWholePartsThenBThenA) {
+  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+    RunContext ctx = Record(7, 1, 2, seed);
+    RunContext replay = ctx;
+    MakeExample(ctx, 1, 11);
+
+    const int whole_a = replay.Random(10);
+    const int whole_b = replay.Random(900) + 100;
+    MakeFraction(replay, whole_b, 1, 1);
+    const double b = replay.OperandA;
+    MakeFraction(replay, whole_a, 3, 3);
+    ExpectSameRun(ctx, replay, Exchanged(replay, replay.OperandA, b), seed);
+  }
 }
 
-// The exchange that ends a generator, replayed: (a, b) as drawn, then one draw.
-std::pair<double, double> Exchanged(RunContext& replay, double a, double b) {
-  if (replay.Random(2) == 1) return {b, a};
-  return {a, b};
-}
+// Addition set kind 1, level 2, card 3 (CardNo mod 4 = 3: 4 places, Random(2) + 2 digits): the
+// number of digits, the fraction, then the exchange.
+TEST(AdditionDrawOrder, SumOfOneDrawsTheDigitCountBeforeTheFraction) {
+  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+    RunContext ctx = Record(3, 5, 2, seed);
+    RunContext replay = ctx;
+    MakeExample(ctx, 1, 1);
 
-void ExpectSameRun(RunContext& ctx, RunContext& replay, std::pair<double, double> operands,
-                   uint64_t seed) {
-  EXPECT_EQ(ctx.OperandA, operands.first) << "seed " << seed;
-  EXPECT_EQ(ctx.OperandB, operands.second) << "seed " << seed;
-  EXPECT_EQ(ctx.Rng.NextWord(), replay.Rng.NextWord()) << "seed " << seed;
+    const int digits = replay.Random(2) + 2;
+    MakeFraction(replay, 0, 4, digits);
+    ExpectSameRun(ctx, replay, Exchanged(replay, replay.OperandA, replay.Complement), seed);
+  }
 }
 
 // The sum of the fractions is drawn once; each pass draws the branch and then the fraction.

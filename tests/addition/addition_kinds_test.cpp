@@ -6,28 +6,22 @@
 #include <ostream>
 #include <string>
 
-#include "addition_test_support.h"
 #include "core/decimal_blocks.h"
+#include "generators/dispatch_table.h"
+#include "support/sample.h"
 
 namespace dc {
 namespace {
 
-using testing::ForEachExample;
-using testing::PlacesFor;
-using testing::Printed;
-using testing::Sample;
+using test::ForEachExample;
+using test::PlacesFor;
+using test::Printed;
+using test::Sample;
 
 constexpr int kCards = 360;
 
 bool IsWhole(const Printed& p) {
   return p.Places() == 0;
-}
-
-// Digits of the number without its leading zeros: 0,047 has two, 12,5 has three.
-int SignificantDigits(const Printed& p) {
-  std::string digits = (p.whole == 0 ? "" : std::to_string(p.whole)) + p.fraction;
-  size_t first = digits.find_first_not_of('0');
-  return first == std::string::npos ? 0 : static_cast<int>(digits.size() - first);
 }
 
 int Pow10(int n) {
@@ -381,8 +375,8 @@ void ExpectWholeSumMultipleOfTen(const Sample& s, bool first_places, int r_sourc
   }
   const int total = DecimalLength(s.answer.whole) + c - 2;
   const int shorter = total - s.example % (s.level + 2);
-  EXPECT_TRUE(s.EitherOrder([&](const Printed& p) { return SignificantDigits(p) == total; },
-                            [&](const Printed& p) { return SignificantDigits(p) == shorter; }))
+  EXPECT_TRUE(s.EitherOrder([&](const Printed& p) { return p.SignificantDigits() == total; },
+                            [&](const Printed& p) { return p.SignificantDigits() == shorter; }))
       << s.Describe();
 }
 
@@ -488,52 +482,6 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Set7Kind2EqualPlacesOrReducible", 7, 2, CheckAllEqualPlacesOrReducible},
         KindCase{"Set7Kind3MorePlacesInSecond", 7, 3, CheckAllMorePlacesInSecond}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
-
-// The draws come in the written order: the whole parts (IntA, then IntB), the fraction of B,
-// the fraction of A, then the exchange; replayed here on a second record with the same seed.
-TEST(AdditionDrawOrder, EqualLengthDrawsWholePartsThenBThenA) {
-  for (int seed = 0; seed < 50; ++seed) {
-    RunContext ctx;
-    ctx.CardNo = 7;
-    ctx.ExampleNo = 1;
-    ctx.Level = 2;  // CardNo mod 5 = 2: IntA Random(10), IntB Random(900) + 100, places 1 and 3
-    ctx.Rng.Seed(seed);
-    RunContext replay = ctx;
-    MakeExample(ctx, 1, 11);
-
-    const int whole_a = replay.Random(10);
-    const int whole_b = replay.Random(900) + 100;
-    MakeFraction(replay, whole_b, 1, 1);
-    const double b = replay.OperandA;
-    MakeFraction(replay, whole_a, 3, 3);
-    const double a = replay.OperandA;
-    const bool exchange = replay.Random(2) == 1;
-    EXPECT_EQ(ctx.OperandA, exchange ? b : a);
-    EXPECT_EQ(ctx.OperandB, exchange ? a : b);
-    EXPECT_EQ(ctx.Rng.NextWord(), replay.Rng.NextWord());
-  }
-}
-
-TEST(AdditionDrawOrder, SumOfOneDrawsTheDigitCountBeforeTheFraction) {
-  for (int seed = 0; seed < 50; ++seed) {
-    RunContext ctx;
-    ctx.CardNo = 3;  // level 2, CardNo mod 4 = 3: 4 places, Random(2) + 2 digits
-    ctx.ExampleNo = 5;
-    ctx.Level = 2;
-    ctx.Rng.Seed(seed);
-    RunContext replay = ctx;
-    MakeExample(ctx, 1, 1);
-
-    const int digits = replay.Random(2) + 2;
-    MakeFraction(replay, 0, 4, digits);
-    const double a = replay.OperandA;
-    const double b = replay.Complement;
-    const bool exchange = replay.Random(2) == 1;
-    EXPECT_EQ(ctx.OperandA, exchange ? b : a);
-    EXPECT_EQ(ctx.OperandB, exchange ? a : b);
-    EXPECT_EQ(ctx.Rng.NextWord(), replay.Rng.NextWord());
-  }
-}
 
 }  // namespace
 }  // namespace dc

@@ -3,36 +3,13 @@
 // exactly the sum of the two printed operands.
 #include <gtest/gtest.h>
 
-#include "addition_test_support.h"
+#include "support/sample.h"
 
 namespace dc {
 namespace {
 
-using testing::Generate;
-using testing::IsExactAddition;
-using testing::Sample;
-
-struct AdditionKinds {
-  int action;
-  int last_kind;
-};
-
 TEST(AdditionSweep, EveryCardEveryLevelEveryAdditionKind) {
-  constexpr AdditionKinds kSets[] = {{1, 12}, {3, 6}, {7, 3}};
-  RunContext ctx;
-  for (const AdditionKinds& set : kSets) {
-    for (int level = 1; level <= 3; ++level) {
-      for (int card = 1; card <= 9999; ++card) {
-        for (int kind = 1; kind <= set.last_kind; ++kind) {
-          // Each position holds a whole block of 360 cards (every residue mod 5, 8 and 9) in
-          // turn, so all pairs of card and position residues come up.
-          const int example = (card / 360 + kind) % 12 + 1;
-          const Sample s = Generate(ctx, set.action, kind, card, example, level);
-          ASSERT_TRUE(IsExactAddition(s)) << s.Describe();
-        }
-      }
-    }
-  }
+  test::SweepEveryCard({{1, 1, 12}, {3, 1, 6}, {7, 1, 3}});
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "core/example.h"
+#include "generators/dispatch_table.h"
 
 namespace dc {
 namespace {
@@ -131,11 +133,19 @@ TEST(CardRun, LastCardOfTheRange) {
   Document cards, answers;
   RecordingObserver observer;
   CardRunRequest request = Request(4, 9999, 9999);
-  request.make_example = nullptr;  // the real dispatch
+  request.make_example = MakeExample;  // the real dispatch
   ASSERT_EQ(RunCards(request, ctx, cards, answers, &observer).outcome, CardRunOutcome::kCompleted);
   EXPECT_EQ(cards.Lines()[0].Text(), "Вариант 4.9999.");
   EXPECT_EQ(answers.Lines()[0].Text(), "4.9999.");
   EXPECT_EQ(observer.maximum, 12);
+}
+
+TEST(CardRun, RefusesARequestWithoutAnExampleMaker) {
+  RunContext ctx;
+  Document cards, answers;
+  CardRunRequest request = Request(1, 1, 1);
+  request.make_example = nullptr;
+  EXPECT_THROW(RunCards(request, ctx, cards, answers), std::invalid_argument);
 }
 
 TEST(CardRun, EmptyRangeTouchesNothing) {
@@ -156,7 +166,7 @@ TEST(CardRun, EmptyRangeTouchesNothing) {
 
 TEST(CardRun, SameSeedSameCards) {
   CardRunRequest request = Request(1, 1, 30);
-  request.make_example = nullptr;
+  request.make_example = MakeExample;
   RunContext ctx1, ctx2;
   Document c1, a1, c2, a2;
   RunCards(request, ctx1, c1, a1);

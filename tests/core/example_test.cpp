@@ -7,10 +7,6 @@
 namespace dc {
 namespace {
 
-// Kind 13 has no generator, so MakeExample runs only the closing step on the operands set
-// here.
-constexpr int kNoGenerator = 13;
-
 RunContext WithOperands(double a, double b) {
   RunContext ctx;
   ctx.OperandA = a;
@@ -20,7 +16,7 @@ RunContext WithOperands(double a, double b) {
 
 TEST(ClosingStep, ExactDifferenceRemovesBinaryNoise) {
   RunContext ctx = WithOperands(5.3, 2.1);
-  MakeExample(ctx, 2, kNoGenerator);
+  CloseExample(ctx, 2, 1);
   EXPECT_EQ(ctx.SignText, " - ");
   EXPECT_EQ(ctx.Answer, 3.2);
   const double plain = static_cast<double>(static_cast<long double>(5.3) - 2.1L);
@@ -36,13 +32,13 @@ TEST(ClosingStep, SignAndAnswerByActionSetAndKind) {
   };
   // A = 0,3 and B = 0,6: the exact sum is 0,9; the plain sum is a hair off it.
   const Case cases[] = {
-      {1, kNoGenerator, " + ", static_cast<double>(static_cast<long double>(0.3) + 0.6)},
+      {1, 1, " + ", static_cast<double>(static_cast<long double>(0.3) + 0.6)},
       {3, 1, " + ", 0.9},
       {3, 6, " + ", 0.9},
       {3, 7, " - ", -0.3},
       {3, 12, " - ", -0.3},
-      {4, kNoGenerator, " \u00B7 ", static_cast<double>(static_cast<long double>(0.3) * 0.6)},
-      {5, kNoGenerator, " : ", static_cast<double>(static_cast<long double>(0.3) / 0.6)},
+      {4, 1, " \u00B7 ", static_cast<double>(static_cast<long double>(0.3) * 0.6)},
+      {5, 1, " : ", static_cast<double>(static_cast<long double>(0.3) / 0.6)},
       {6, 6, " \u00B7 ", static_cast<double>(static_cast<long double>(0.3) * 0.6)},
       {6, 7, " : ", static_cast<double>(static_cast<long double>(0.3) / 0.6)},
       {7, 3, " + ", 0.9},
@@ -59,24 +55,11 @@ TEST(ClosingStep, SignAndAnswerByActionSetAndKind) {
   }
 }
 
-TEST(ClosingStep, ActionOutsideRangeLeavesRecordUnchanged) {
-  for (int action : {0, 8, -1}) {
-    RunContext ctx = WithOperands(1.5, 2.5);
-    ctx.SignText = "x";
-    ctx.Answer = 42;
-    MakeExample(ctx, action, 1);
-    EXPECT_EQ(ctx.OperandA, 1.5);
-    EXPECT_EQ(ctx.OperandB, 2.5);
-    EXPECT_EQ(ctx.SignText, "x");
-    EXPECT_EQ(ctx.Answer, 42);
-  }
-}
-
 TEST(ClosingStep, DivisionByZeroIsReportedNotComputed) {
   RunContext ctx = WithOperands(1.5, 0.0);
-  EXPECT_THROW(MakeExample(ctx, 5, kNoGenerator), ExampleError);
+  EXPECT_THROW(CloseExample(ctx, 5, 1), ExampleError);
   RunContext mixed = WithOperands(0.0, 0.0);
-  EXPECT_THROW(MakeExample(mixed, 7, kNoGenerator), ExampleError);
+  EXPECT_THROW(CloseExample(mixed, 7, 12), ExampleError);
 }
 
 TEST(ExactSum, SumsInMillionths) {

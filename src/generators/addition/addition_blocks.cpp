@@ -6,29 +6,31 @@
 namespace dc {
 namespace {
 
-// A whole part drawn as Random(span) + base.
-struct WholeRange {
-  int32_t base;
-  int32_t span;
-};
-
-constexpr WholeRange kOneDigit{1, 9};
-constexpr WholeRange kTwoDigits{10, 90};
-constexpr WholeRange kThreeDigits{100, 900};
-constexpr WholeRange kNinetyToNinetyNine{90, 10};
-constexpr WholeRange kNineHundredNinetyUp{990, 10};
-constexpr WholeRange kNineHundredUp{900, 100};
+constexpr IntRange kOneDigit{1, 9};
+constexpr IntRange kTwoDigits{10, 99};
+constexpr IntRange kThreeDigits{100, 999};
+constexpr IntRange kNinetyUp{90, 99};
+constexpr IntRange kNineHundredNinetyUp{990, 999};
+constexpr IntRange kNineHundredUp{900, 999};
 
 enum class Bound { kAbove, kBelow };
 
-// Draws IntA, then IntB, both again until their sum is above (or below) the limit; then
-// exchanges them through IntT when Random(2) = 1.
-void DrawWholePair(RunContext& ctx, WholeRange a, WholeRange b, Bound bound, int32_t limit) {
+// IntA from `a` and IntB from `b`, both drawn again until their sum is above (or below) the
+// limit.
+struct WholePairRow {
+  IntRange a;
+  IntRange b;
+  Bound bound;
+  int32_t limit;
+};
+
+// Draws the pair of the row, then exchanges the two through IntT when Random(2) = 1.
+void DrawWholePair(RunContext& ctx, const WholePairRow& row) {
   for (;;) {
-    ctx.IntA = ctx.Random(a.span) + a.base;
-    ctx.IntB = ctx.Random(b.span) + b.base;
+    ctx.IntA = DrawFrom(ctx, row.a);
+    ctx.IntB = DrawFrom(ctx, row.b);
     const int32_t sum = ctx.IntA + ctx.IntB;
-    if (bound == Bound::kAbove ? sum > limit : sum < limit) break;
+    if (row.bound == Bound::kAbove ? sum > row.limit : sum < row.limit) break;
   }
   if (ctx.Random(2) == 1) {
     ctx.IntT = ctx.IntA;
@@ -37,62 +39,59 @@ void DrawWholePair(RunContext& ctx, WholeRange a, WholeRange b, Bound bound, int
   }
 }
 
+// Levels 1 and 2, by ExampleNo mod 3 (pattern 0) and ExampleNo mod 2 (pattern 1).
+constexpr WholePairRow kReachesNextPower[3] = {
+    {kTwoDigits, kTwoDigits, Bound::kAbove, 99},
+    {kOneDigit, kOneDigit, Bound::kAbove, 9},
+    {kNinetyUp, kOneDigit, Bound::kAbove, 99},
+};
+constexpr WholePairRow kEqualLengthsBelow[2] = {
+    {kTwoDigits, kTwoDigits, Bound::kBelow, 99},
+    {kOneDigit, kOneDigit, Bound::kBelow, 9},
+};
+constexpr WholePairRow kDifferentLengthsBelow{kOneDigit, kTwoDigits, Bound::kBelow, 99};
+
+// Level 3, by ExampleNo mod 6 (pattern 0) and ExampleNo mod 3 (patterns 1 and 2).
+constexpr WholePairRow kHardReachesNextPower[6] = {
+    {kTwoDigits, kNineHundredUp, Bound::kAbove, 999},
+    {kOneDigit, kOneDigit, Bound::kAbove, 9},
+    {kTwoDigits, kTwoDigits, Bound::kAbove, 99},
+    {kThreeDigits, kThreeDigits, Bound::kAbove, 999},
+    {kOneDigit, kNinetyUp, Bound::kAbove, 99},
+    {kOneDigit, kNineHundredNinetyUp, Bound::kAbove, 999},
+};
+constexpr WholePairRow kHardEqualLengthsBelow[3] = {
+    {kThreeDigits, kThreeDigits, Bound::kBelow, 999},
+    {kOneDigit, kOneDigit, Bound::kBelow, 9},
+    {kTwoDigits, kTwoDigits, Bound::kBelow, 99},
+};
+constexpr WholePairRow kHardDifferentLengthsBelow[3] = {
+    {kTwoDigits, kThreeDigits, Bound::kBelow, 999},
+    {kOneDigit, kTwoDigits, Bound::kBelow, 99},
+    {kOneDigit, kThreeDigits, Bound::kBelow, 999},
+};
+
 }  // namespace
 
 void AddWholePair(RunContext& ctx, int32_t m) {
   switch (m % 3) {
     case 0:
-      switch (ctx.ExampleNo % 3) {
-        case 1:
-          return DrawWholePair(ctx, kOneDigit, kOneDigit, Bound::kAbove, 9);
-        case 2:
-          return DrawWholePair(ctx, kNinetyToNinetyNine, kOneDigit, Bound::kAbove, 99);
-        default:
-          return DrawWholePair(ctx, kTwoDigits, kTwoDigits, Bound::kAbove, 99);
-      }
+      return DrawWholePair(ctx, ByResidue(kReachesNextPower, ctx.ExampleNo));
     case 1:
-      if (ctx.ExampleNo % 2 == 1) return DrawWholePair(ctx, kOneDigit, kOneDigit, Bound::kBelow, 9);
-      return DrawWholePair(ctx, kTwoDigits, kTwoDigits, Bound::kBelow, 99);
+      return DrawWholePair(ctx, ByResidue(kEqualLengthsBelow, ctx.ExampleNo));
     default:
-      return DrawWholePair(ctx, kOneDigit, kTwoDigits, Bound::kBelow, 99);
+      return DrawWholePair(ctx, kDifferentLengthsBelow);
   }
 }
 
 void AddWholePairHard(RunContext& ctx, int32_t m) {
   switch (m % 3) {
     case 0:
-      switch (ctx.ExampleNo % 6) {
-        case 1:
-          return DrawWholePair(ctx, kOneDigit, kOneDigit, Bound::kAbove, 9);
-        case 2:
-          return DrawWholePair(ctx, kTwoDigits, kTwoDigits, Bound::kAbove, 99);
-        case 3:
-          return DrawWholePair(ctx, kThreeDigits, kThreeDigits, Bound::kAbove, 999);
-        case 4:
-          return DrawWholePair(ctx, kOneDigit, kNinetyToNinetyNine, Bound::kAbove, 99);
-        case 5:
-          return DrawWholePair(ctx, kOneDigit, kNineHundredNinetyUp, Bound::kAbove, 999);
-        default:
-          return DrawWholePair(ctx, kTwoDigits, kNineHundredUp, Bound::kAbove, 999);
-      }
+      return DrawWholePair(ctx, ByResidue(kHardReachesNextPower, ctx.ExampleNo));
     case 1:
-      switch (ctx.ExampleNo % 3) {
-        case 1:
-          return DrawWholePair(ctx, kOneDigit, kOneDigit, Bound::kBelow, 9);
-        case 2:
-          return DrawWholePair(ctx, kTwoDigits, kTwoDigits, Bound::kBelow, 99);
-        default:
-          return DrawWholePair(ctx, kThreeDigits, kThreeDigits, Bound::kBelow, 999);
-      }
+      return DrawWholePair(ctx, ByResidue(kHardEqualLengthsBelow, ctx.ExampleNo));
     default:
-      switch (ctx.ExampleNo % 3) {
-        case 1:
-          return DrawWholePair(ctx, kOneDigit, kTwoDigits, Bound::kBelow, 99);
-        case 2:
-          return DrawWholePair(ctx, kOneDigit, kThreeDigits, Bound::kBelow, 999);
-        default:
-          return DrawWholePair(ctx, kTwoDigits, kThreeDigits, Bound::kBelow, 999);
-      }
+      return DrawWholePair(ctx, ByResidue(kHardDifferentLengthsBelow, ctx.ExampleNo));
   }
 }
 
@@ -133,8 +132,8 @@ void AdditionPair(RunContext& ctx, int32_t a, int32_t b, int32_t places, int32_t
       }
     } while (f % 10 == 0);
   }
-  ctx.OperandA = static_cast<double>(static_cast<long double>(g) / scale + a - flag_a);
-  ctx.OperandB = static_cast<double>(static_cast<long double>(f) / scale + b - flag_b);
+  ctx.OperandA = static_cast<double>(g / PowerOfTen(places) + a - flag_a);
+  ctx.OperandB = static_cast<double>(f / PowerOfTen(places) + b - flag_b);
 }
 
 void MakeFractionIntoB(RunContext& ctx, int32_t whole, int32_t places, int32_t digits) {
@@ -217,9 +216,9 @@ PlacesPair ReduciblePlaces(const RunContext& ctx, const PlacesPair (&third_level
     case 1:
       return {2, 1};
     case 2:
-      return kSecondLevel[ctx.CardNo % 5];
+      return ByResidue(kSecondLevel, ctx.CardNo);
     default:
-      return third_level[ctx.CardNo % 9];
+      return ByResidue(third_level, ctx.CardNo);
   }
 }
 

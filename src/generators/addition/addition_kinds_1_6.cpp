@@ -32,7 +32,7 @@ FractionShape UpperLevelShape(RunContext& ctx, int32_t row) {
       case 2:
         return {3, 2, false};
       case 3:
-        return {4, ctx.Random(2) + 2, false};
+        return {4, DrawFrom(ctx, {2, 3}), false};
       default:
         return {4, 4, true};
     }
@@ -41,9 +41,9 @@ FractionShape UpperLevelShape(RunContext& ctx, int32_t row) {
     case 1:
       return {5, 5, true};
     case 2:
-      return {5, ctx.Random(3) + 2, false};
+      return {5, DrawFrom(ctx, {2, 4}), false};
     case 3:
-      return {6, ctx.Random(3) + 3, false};
+      return {6, DrawFrom(ctx, {3, 5}), false};
     default:
       return {6, 6, true};
   }
@@ -91,25 +91,19 @@ void SmallSum(RunContext& ctx, int32_t places, int32_t q_span, SumDigits test) {
 void SmallSumOfTenths(RunContext& ctx, SumDigits test) {
   do {
     MakeFraction(ctx, 0, 1, 1);
-    ctx.OperandB = static_cast<double>(static_cast<long double>(ctx.OperandA) / 10);
+    ctx.OperandB = OverPowerOfTen(ctx.OperandA, 1);
     MakeFraction(ctx, 0, 2, 2);
   } while (!(static_cast<long double>(ctx.OperandA) + ctx.OperandB < 0.95L &&
              SumDigitsHold(ctx, 2, test)));
 }
 
-// Random(span) + base.
-struct DrawRange {
-  int32_t span;
-  int32_t base;
-};
-
 // IntB for the sum just above 1, by places (3..6) and the length j (1..places-1) of IntA.
-DrawRange OverOneSecondRange(int32_t places, int32_t j) {
-  static constexpr DrawRange kRanges[4][5] = {
-      {{8, 992}, {98, 902}},
-      {{8, 9992}, {98, 9902}, {998, 9002}},
-      {{8, 99992}, {99, 99901}, {999, 99001}, {9999, 90001}},
-      {{8, 999992}, {99, 999901}, {999, 999001}, {9999, 990001}, {99999, 900001}},
+IntRange OverOneSecondRange(int32_t places, int32_t j) {
+  static constexpr IntRange kRanges[4][5] = {
+      {{992, 999}, {902, 999}},
+      {{9992, 9999}, {9902, 9999}, {9002, 9999}},
+      {{99992, 99999}, {99901, 99999}, {99001, 99999}, {90001, 99999}},
+      {{999992, 999999}, {999901, 999999}, {999001, 999999}, {990001, 999999}, {900001, 999999}},
   };
   return kRanges[places - 3][j - 1];
 }
@@ -117,18 +111,18 @@ DrawRange OverOneSecondRange(int32_t places, int32_t j) {
 // Two fractions of `places` decimals, a short one and one close to 1, whose sum is just above 1
 // so that every decimal place carries.
 void SumJustAboveOne(RunContext& ctx, int32_t places) {
-  static constexpr DrawRange kFirstRanges[5] = {
-      {8, 2}, {90, 10}, {900, 100}, {9000, 1000}, {90000, 10000}};
+  static constexpr IntRange kFirstRanges[5] = {
+      {2, 9}, {10, 99}, {100, 999}, {1000, 9999}, {10000, 99999}};
   const int32_t scale = OneThenZeros(places + 1);
   for (;;) {
     const int32_t j = ctx.Random(places - 1) + 1;
-    ctx.IntA = ctx.Random(kFirstRanges[j - 1].span) + kFirstRanges[j - 1].base;
-    const DrawRange second = OverOneSecondRange(places, j);
+    ctx.IntA = DrawFrom(ctx, kFirstRanges[j - 1]);
+    const IntRange second = OverOneSecondRange(places, j);
     do {
-      ctx.IntB = ctx.Random(second.span) + second.base;
+      ctx.IntB = DrawFrom(ctx, second);
     } while (ctx.IntA + ctx.IntB <= scale);
-    ctx.OperandA = static_cast<double>(static_cast<long double>(ctx.IntA) / scale);
-    ctx.OperandB = static_cast<double>(static_cast<long double>(ctx.IntB) / scale);
+    ctx.OperandA = OverPowerOfTen(ctx.IntA, places);
+    ctx.OperandB = OverPowerOfTen(ctx.IntB, places);
     if (Round(static_cast<long double>(ctx.OperandB) * scale) % 10 != 0 &&
         Round(static_cast<long double>(ctx.OperandA) * scale) % 10 != 0) {
       break;
@@ -150,7 +144,7 @@ void AddSumEqualToOne(RunContext& ctx, int /*kind*/) {
 void AddWholeSumMultipleOfTen(RunContext& ctx, int /*kind*/) {
   const bool equal_lengths = ctx.Level == 1 ? ctx.CardNo % 6 <= 2 : ctx.CardNo % 8 <= 3;
   const int32_t unit = ctx.Level == 1 ? 10 : 100;
-  ctx.IntT = equal_lengths ? (ctx.Random(7) + 3) * unit : (ctx.Random(8) + 2) * unit;
+  ctx.IntT = DrawFrom(ctx, equal_lengths ? IntRange{3, 9} : IntRange{2, 9}) * unit;
   for (;;) {
     ctx.IntA = ctx.Random(ctx.IntT) + 1;
     ctx.IntB = ctx.IntT - ctx.IntA;
@@ -176,8 +170,8 @@ void AddSumBelowOrJustAboveOne(RunContext& ctx, int /*kind*/) {
       default:
         // Hundredths adding up to more than 105 (a sum of exactly 1,05 is not above 1.05).
         do {
-          ctx.OperandA = static_cast<double>(static_cast<long double>(ctx.Random(8) + 2) / 100);
-          ctx.OperandB = static_cast<double>(static_cast<long double>(ctx.Random(8) + 92) / 100);
+          ctx.OperandA = OverPowerOfTen(DrawFrom(ctx, {2, 9}), 2);
+          ctx.OperandB = OverPowerOfTen(DrawFrom(ctx, {92, 99}), 2);
         } while (!(static_cast<long double>(ctx.OperandA) + ctx.OperandB > 1.05L));
         break;
     }

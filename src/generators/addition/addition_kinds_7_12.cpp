@@ -12,40 +12,44 @@ namespace {
 constexpr PlacesPair kReducibleThirdLevel[9] = {{6, 5}, {6, 1}, {5, 4}, {6, 2}, {5, 3},
                                                 {6, 3}, {5, 2}, {6, 4}, {5, 1}};
 
-// One row of the equal-length table: IntA = Random(a_span) + a_base, IntB likewise, and the
-// places of B and of A.
+// One row of the equal-length table: the whole parts IntA and IntB, and the places of B and
+// of A.
 struct EqualLengthRow {
-  int32_t a_span;
-  int32_t a_base;
-  int32_t b_span;
-  int32_t b_base;
+  IntRange a;
+  IntRange b;
   int32_t b_places;
   int32_t a_places;
 };
 
+constexpr IntRange kOneDigitOrZero{0, 9};
+constexpr IntRange kTwoDigits{10, 99};
+constexpr IntRange kThreeDigits{100, 999};
+constexpr IntRange kFourDigits{1000, 9999};
+
 EqualLengthRow EqualLengthRowFor(const RunContext& ctx) {
+  // Each table by CardNo mod its size, from residue 0.
   static constexpr EqualLengthRow kFirstLevel[2] = {
-      {90, 10, 900, 100, 1, 2},  // even CardNo
-      {10, 0, 90, 10, 1, 2},     // odd CardNo
+      {kTwoDigits, kThreeDigits, 1, 2},
+      {kOneDigitOrZero, kTwoDigits, 1, 2},
   };
   static constexpr EqualLengthRow kSecondLevel[5] = {
-      {90, 10, 900, 100, 2, 3},  // CardNo mod 5 = 0
-      {10, 0, 90, 10, 2, 3},    {10, 0, 900, 100, 1, 3},
-      {10, 0, 90, 10, 3, 4},    {10, 0, 900, 100, 2, 4},
+      {kTwoDigits, kThreeDigits, 2, 3},      {kOneDigitOrZero, kTwoDigits, 2, 3},
+      {kOneDigitOrZero, kThreeDigits, 1, 3}, {kOneDigitOrZero, kTwoDigits, 3, 4},
+      {kOneDigitOrZero, kThreeDigits, 2, 4},
   };
   static constexpr EqualLengthRow kThirdLevel[8] = {
-      {90, 10, 9000, 1000, 3, 5},  // CardNo mod 8 = 0
-      {10, 0, 90, 10, 4, 5},      {10, 0, 900, 100, 3, 5}, {10, 0, 9000, 1000, 2, 5},
-      {10, 0, 90, 10, 5, 6},      {10, 0, 900, 100, 4, 6}, {10, 0, 9000, 1000, 3, 6},
-      {90, 10, 900, 100, 4, 5},
+      {kTwoDigits, kFourDigits, 3, 5},       {kOneDigitOrZero, kTwoDigits, 4, 5},
+      {kOneDigitOrZero, kThreeDigits, 3, 5}, {kOneDigitOrZero, kFourDigits, 2, 5},
+      {kOneDigitOrZero, kTwoDigits, 5, 6},   {kOneDigitOrZero, kThreeDigits, 4, 6},
+      {kOneDigitOrZero, kFourDigits, 3, 6},  {kTwoDigits, kThreeDigits, 4, 5},
   };
   switch (ctx.Level) {
     case 1:
-      return kFirstLevel[ctx.CardNo % 2];
+      return ByResidue(kFirstLevel, ctx.CardNo);
     case 2:
-      return kSecondLevel[ctx.CardNo % 5];
+      return ByResidue(kSecondLevel, ctx.CardNo);
     default:
-      return kThirdLevel[ctx.CardNo % 8];
+      return ByResidue(kThirdLevel, ctx.CardNo);
   }
 }
 
@@ -73,11 +77,11 @@ void ZerosBelowOrAbove(RunContext& ctx, int32_t k, ScaledSum test) {
   ctx.IntB = k - ctx.IntA;
   ctx.IntT = ctx.Random(ctx.IntA) + 1;
   ctx.IntC = ctx.IntB + ctx.IntT;
-  const int32_t scale = OneThenZeros(ctx.IntB + 1);
   for (;;) {
     MakeFractionIntoB(ctx, 0, k, ctx.IntA);
     MakeFraction(ctx, 0, ctx.IntC, ctx.IntT);
-    const long double scaled = (static_cast<long double>(ctx.OperandA) + ctx.OperandB) * scale;
+    const long double scaled =
+        (static_cast<long double>(ctx.OperandA) + ctx.OperandB) * PowerOfTen(ctx.IntB);
     if (test == ScaledSum::kBelow ? scaled < 0.95L : scaled > 1.05L) break;
   }
 }
@@ -88,9 +92,8 @@ void ZerosSumToPowerOfTen(RunContext& ctx, int32_t k) {
   ctx.IntB = k - ctx.IntA;
   MakeFraction(ctx, 0, ctx.IntA, ctx.IntA);
   ctx.OperandB = ctx.Complement;
-  const int32_t scale = OneThenZeros(ctx.IntB + 1);
-  ctx.OperandA = static_cast<double>(static_cast<long double>(ctx.OperandA) / scale);
-  ctx.OperandB = static_cast<double>(static_cast<long double>(ctx.OperandB) / scale);
+  ctx.OperandA = OverPowerOfTen(ctx.OperandA, ctx.IntB);
+  ctx.OperandB = OverPowerOfTen(ctx.OperandB, ctx.IntB);
 }
 
 // B with b zeros after the comma and then a digits, A with all t places.
@@ -140,8 +143,8 @@ void AddReducibleSum(RunContext& ctx, int kind) {
 
 void AddEqualLengthOperands(RunContext& ctx, int /*kind*/) {
   const EqualLengthRow row = EqualLengthRowFor(ctx);
-  ctx.IntA = ctx.Random(row.a_span) + row.a_base;
-  ctx.IntB = ctx.Random(row.b_span) + row.b_base;
+  ctx.IntA = DrawFrom(ctx, row.a);
+  ctx.IntB = DrawFrom(ctx, row.b);
   MakeFractionIntoB(ctx, ctx.IntB, row.b_places, row.b_places);
   MakeFraction(ctx, ctx.IntA, row.a_places, row.a_places);
   SwapOperandsAtRandom(ctx);

@@ -17,9 +17,9 @@ void WholeSumMultipleOfTen(RunContext& ctx, bool first_places, int32_t r_source)
   const int32_t r = r_source / 2 % 3;
   do {
     if (ctx.Level < 3 || r == 1) {
-      ctx.IntT = OneThenZeros(ctx.IntC) * (ctx.Random(8) + 2);
+      ctx.IntT = OneThenZeros(ctx.IntC) * DrawFrom(ctx, {2, 9});
     } else if (r == 2) {
-      ctx.IntT = OneThenZeros(ctx.IntC + 1) * (ctx.Random(8) + 2);
+      ctx.IntT = OneThenZeros(ctx.IntC + 1) * DrawFrom(ctx, {2, 9});
     } else {
       ctx.IntT = OneThenZeros(ctx.IntC) * RandomDigits(ctx, 2);
     }
@@ -27,9 +27,8 @@ void WholeSumMultipleOfTen(RunContext& ctx, bool first_places, int32_t r_source)
   } while (
       !(ctx.IntA < ctx.IntT && DecimalLength(ctx.IntT - 1) == DecimalLength(ctx.IntT - ctx.IntA)));
   ctx.IntB = ctx.IntT - ctx.IntA;
-  const int32_t scale = OneThenZeros(ctx.IntC - 1);
-  ctx.OperandA = static_cast<double>(static_cast<long double>(ctx.IntA) / scale);
-  ctx.OperandB = static_cast<double>(static_cast<long double>(ctx.IntB) / scale);
+  ctx.OperandA = OverPowerOfTen(ctx.IntA, ctx.IntC - 2);
+  ctx.OperandB = OverPowerOfTen(ctx.IntB, ctx.IntC - 2);
   SwapOperandsAtRandom(ctx);
 }
 
@@ -68,8 +67,8 @@ void AddFractionAndWholeOrZero(RunContext& ctx, int kind) {
   // A fraction plus zero, the length of its whole part by the position on the card.
   int32_t whole_digits = ctx.ExampleNo % 2 == 1 ? 1 : 2;
   if (ctx.Level != 1) {
-    static constexpr int32_t kDigitsByPosition[3] = {3, 1, 2};  // ExampleNo mod 3
-    whole_digits = kDigitsByPosition[ctx.ExampleNo % 3];
+    static constexpr int32_t kDigitsByPosition[3] = {3, 1, 2};
+    whole_digits = ByResidue(kDigitsByPosition, ctx.ExampleNo);
   }
   FractionPlusZero(ctx, whole_digits, q < 2);
 }
