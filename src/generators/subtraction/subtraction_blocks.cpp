@@ -64,6 +64,28 @@ int32_t EndingInZeros(RunContext& ctx, int32_t digits, int32_t zeros) {
   return RandomDigits(ctx, digits) * OneThenZeros(zeros + 1);
 }
 
+enum class LongerOperand { kMinuend, kSubtrahend };
+
+// The level's whole pair of s once, then both fractions until the borrow is as wanted: 2 and 1
+// places on level 1; on levels 2 and 3 the level's count by the parity of s (IntT) for the longer
+// operand and ExampleNo mod (that - 1) + 1 (IntC) for the shorter.
+void DifferentPlacesForBorrow(RunContext& ctx, int32_t s, LongerOperand longer, bool want_borrow) {
+  SubWholePairForLevel(ctx, s);
+  int32_t long_places = 2;
+  int32_t short_places = 1;
+  if (ctx.Level != 1) {
+    ctx.IntT = LevelPlaces(ctx, s % 2 == 1);
+    ctx.IntC = ctx.ExampleNo % (ctx.IntT - 1) + 1;
+    long_places = ctx.IntT;
+    short_places = ctx.IntC;
+  }
+  const bool minuend_longer = longer == LongerOperand::kMinuend;
+  const int32_t a_places = minuend_longer ? long_places : short_places;
+  const int32_t b_places = minuend_longer ? short_places : long_places;
+  DrawForBorrow(
+      ctx, [&] { FractionsOnWholes(ctx, b_places, a_places); }, kHundredthMargin, want_borrow);
+}
+
 }  // namespace
 
 void DrawSubWholeRow(RunContext& ctx, const SubWholeRow& row) {
@@ -190,31 +212,11 @@ void FractionsOnWholes(RunContext& ctx, int32_t b_places, int32_t a_places) {
 }
 
 void MorePlacesInMinuend(RunContext& ctx, int32_t s, bool want_borrow) {
-  SubWholePairForLevel(ctx, s);
-  int32_t a_places = 2;
-  int32_t b_places = 1;
-  if (ctx.Level != 1) {
-    ctx.IntT = LevelPlaces(ctx, s % 2 == 1);
-    ctx.IntC = ctx.ExampleNo % (ctx.IntT - 1) + 1;
-    a_places = ctx.IntT;
-    b_places = ctx.IntC;
-  }
-  DrawForBorrow(
-      ctx, [&] { FractionsOnWholes(ctx, b_places, a_places); }, kHundredthMargin, want_borrow);
+  DifferentPlacesForBorrow(ctx, s, LongerOperand::kMinuend, want_borrow);
 }
 
 void MorePlacesInSubtrahend(RunContext& ctx, int32_t s, bool want_borrow) {
-  SubWholePairForLevel(ctx, s);
-  int32_t b_places = 2;
-  int32_t a_places = 1;
-  if (ctx.Level != 1) {
-    ctx.IntT = LevelPlaces(ctx, s % 2 == 1);
-    ctx.IntC = ctx.ExampleNo % (ctx.IntT - 1) + 1;
-    b_places = ctx.IntT;
-    a_places = ctx.IntC;
-  }
-  DrawForBorrow(
-      ctx, [&] { FractionsOnWholes(ctx, b_places, a_places); }, kHundredthMargin, want_borrow);
+  DifferentPlacesForBorrow(ctx, s, LongerOperand::kSubtrahend, want_borrow);
 }
 
 void DrawPairForBorrow(RunContext& ctx, int32_t places, int32_t result_places, long double eps,
