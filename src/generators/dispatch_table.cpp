@@ -4,6 +4,7 @@
 #include "generators/dispatch_table.h"
 
 #include "generators/addition/addition_generators.h"
+#include "generators/subtraction/subtraction_generators.h"
 
 namespace dc {
 namespace {
@@ -19,15 +20,15 @@ constexpr Generator kGenerators[kActionSets][kKinds] = {
      AddMorePlacesInSecond, AddMorePlacesInFirst, AddEqualPlaces,
      AddReducibleSum, AddEqualLengthOperands, AddSmallFractionsWithZeros},
     // 2: subtraction
-    {nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
+    {SubZeroFromFraction, SubWholeResultNotMultipleOfTen, SubWholeResultMultipleOfTen,
+     SubFractionFromWhole, SubMorePlacesInMinuend, SubMorePlacesInSubtrahend,
+     SubEqualPlaces, SubShorterResult, SubEqualLengthOperands,
+     SubMorePlacesInSubtrahendSmallWholes, SubWholeFromFraction, SubZeroResult},
     // 3: addition (kinds 1-6) and subtraction (kinds 7-12)
     {AddWholeSumMultipleOfTenOrNot, AddFractionAndWholeOrZero, AddEqualPlacesOrReducible,
      AddMorePlacesInSecond, AddMorePlacesInFirst, AddEqualLengthOperands,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
+     SubWholeResultMultipleOfTenOrNot, SubFractionFromWhole, SubEqualPlacesOrShorterResult,
+     SubDifferentPlacesOrSameLength, SubDifferentPlacesOrSameLength, SubZeroOrWholeFromFraction},
     // 4: multiplication
     {nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr,
@@ -45,7 +46,7 @@ constexpr Generator kGenerators[kActionSets][kKinds] = {
      nullptr, nullptr, nullptr},
     // 7: addition (1-3), subtraction (4-6), multiplication (7-9), division (10-12)
     {AddWholeSumOrWholeAddend, AddEqualPlacesOrReducibleSameCarry, AddMorePlacesInSecondByCardBlock,
-     nullptr, nullptr, nullptr,
+     SubWholeAndFractionEitherWay, SubEqualShorterOrWholeResult, SubDifferentOrSameLengthByCard,
      nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr},
 };
