@@ -123,7 +123,7 @@ void MakeFractionTimesWhole(RunContext& ctx, FractionTimesWhole recipe, int32_t 
 }
 
 void GiveFractionWholePart(RunContext& ctx) {
-  const int32_t whole = RandomDigits(ctx, ctx.Random(2) + 1);
+  const int32_t whole = RandomDigits(ctx, DrawFrom(ctx, {1, 2}));
   ctx.OperandA = static_cast<double>(whole + static_cast<long double>(ctx.OperandA));
 }
 

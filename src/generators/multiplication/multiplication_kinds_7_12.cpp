@@ -151,7 +151,7 @@ void NegativePowerFactors(RunContext& ctx, int32_t q) {
       ctx.OperandA = OverPowerOfTen(RandomDigits(ctx, ctx.IntA), ctx.IntA);
       ctx.OperandB = OverPowerOfTen(1, ctx.IntB);
       if (q == 0) {
-        const int32_t whole_digits = ctx.Level == 1 ? 3 - e % 3 : ctx.Random(3) + 1;
+        const int32_t whole_digits = ctx.Level == 1 ? 3 - e % 3 : DrawFrom(ctx, {1, 3});
         AddWholeParts(ctx, RandomDigits(ctx, whole_digits), 0);
       }
       return;
@@ -189,7 +189,7 @@ void PositivePowerFactors(RunContext& ctx, int32_t z) {
         ctx.IntT = e % 3 == 1 ? 10 : 100;
         ctx.IntB = e % 3 == 0 ? RandomDigits(ctx, 2) : DrawFrom(ctx, {2, 9});
         ctx.OperandA = static_cast<double>(static_cast<long double>(ctx.IntB) / ctx.IntT);
-        ctx.OperandB = z == 1 ? ctx.IntT : ctx.IntT * OneThenZeros(ctx.Random(2) + 2);
+        ctx.OperandB = z == 1 ? ctx.IntT : ctx.IntT * OneThenZeros(DrawFrom(ctx, {2, 3}));
         return;
     }
   }
