@@ -29,6 +29,15 @@ struct NumeratorDraw {
   Rule rule;
   int32_t n = 0;
   int32_t divisor = 1;
+
+  static constexpr NumeratorDraw TwoToNine() { return {Rule::kTwoToNine}; }
+  static constexpr NumeratorDraw Digits(int32_t n) { return {Rule::kDigits, n}; }
+  static constexpr NumeratorDraw DigitsLessPosition(int32_t n) {
+    return {Rule::kDigitsLessPosition, n};
+  }
+  static constexpr NumeratorDraw DigitsByPositionBlock(int32_t n, int32_t divisor) {
+    return {Rule::kDigitsByPositionBlock, n, divisor};
+  }
 };
 
 int32_t DrawNumerator(RunContext& ctx, const NumeratorDraw& draw);

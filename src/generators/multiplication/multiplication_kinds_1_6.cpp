@@ -28,37 +28,27 @@ struct FactorRow {
   bool zero_rule;
 };
 
-using Rule = NumeratorDraw::Rule;
-constexpr NumeratorDraw kTwoToNine{Rule::kTwoToNine};
-constexpr NumeratorDraw Digits(int32_t n) {
-  return {Rule::kDigits, n};
-}
-constexpr NumeratorDraw DigitsLessPosition(int32_t n) {
-  return {Rule::kDigitsLessPosition, n};
-}
-constexpr NumeratorDraw DigitsBySeventh(int32_t n) {
-  return {Rule::kDigitsByPositionBlock, n, 7};
-}
+using N = NumeratorDraw;
 
 // Level 1: 0,2 ... 0,9 twice.
-constexpr FactorRow kFirstLevelRow{kTwoToNine, 1, kTwoToNine, 1, false, false};
+constexpr FactorRow kFirstLevelRow{N::TwoToNine(), 1, N::TwoToNine(), 1, false, false};
 
 // Level 2 by s mod 4.
 constexpr FactorRow kSecondLevelRows[4] = {
-    {DigitsLessPosition(2), 2, kTwoToNine, 2, false, false},
-    {DigitsLessPosition(2), 2, kTwoToNine, 1, false, false},
-    {DigitsLessPosition(3), 3, kTwoToNine, 1, false, false},
-    {DigitsLessPosition(2), 2, Digits(2), 2, false, false},
+    {N::DigitsLessPosition(2), 2, N::TwoToNine(), 2, false, false},
+    {N::DigitsLessPosition(2), 2, N::TwoToNine(), 1, false, false},
+    {N::DigitsLessPosition(3), 3, N::TwoToNine(), 1, false, false},
+    {N::DigitsLessPosition(2), 2, N::Digits(2), 2, false, false},
 };
 
 // Level 3 by s mod 6.
 constexpr FactorRow kThirdLevelRows[6] = {
-    {DigitsLessPosition(3), 3, Digits(2), 2, false, false},
-    {DigitsLessPosition(4), 4, kTwoToNine, 1, false, true},
-    {DigitsLessPosition(4), 4, DigitsBySeventh(1), 2, true, true},
-    {DigitsLessPosition(3), 3, kTwoToNine, 2, false, false},
-    {DigitsLessPosition(3), 3, DigitsBySeventh(1), 3, true, false},
-    {DigitsLessPosition(5), 5, kTwoToNine, 1, false, true},
+    {N::DigitsLessPosition(3), 3, N::Digits(2), 2, false, false},
+    {N::DigitsLessPosition(4), 4, N::TwoToNine(), 1, false, true},
+    {N::DigitsLessPosition(4), 4, N::DigitsByPositionBlock(1, 7), 2, true, true},
+    {N::DigitsLessPosition(3), 3, N::TwoToNine(), 2, false, false},
+    {N::DigitsLessPosition(3), 3, N::DigitsByPositionBlock(1, 7), 3, true, false},
+    {N::DigitsLessPosition(5), 5, N::TwoToNine(), 1, false, true},
 };
 
 }  // namespace

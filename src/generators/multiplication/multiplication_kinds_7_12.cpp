@@ -28,42 +28,32 @@ struct ReducibleRow {
   ReducibleTest test;
 };
 
-using Rule = NumeratorDraw::Rule;
-constexpr NumeratorDraw kTwoToNine{Rule::kTwoToNine};
-constexpr NumeratorDraw Digits(int32_t n) {
-  return {Rule::kDigits, n};
-}
-constexpr NumeratorDraw DigitsLessPosition(int32_t n) {
-  return {Rule::kDigitsLessPosition, n};
-}
-constexpr NumeratorDraw DigitsByBlock(int32_t n, int32_t divisor) {
-  return {Rule::kDigitsByPositionBlock, n, divisor};
-}
+using N = NumeratorDraw;
 
 using enum ReducibleTest;
 
 constexpr ReducibleRow kFirstLevelRows[3] = {
-    {Digits(2), 2, DigitsLessPosition(2), 2, kEndsInTwoZeros},
-    {kTwoToNine, 1, kTwoToNine, 1, kEndsInZero},
-    {kTwoToNine, 1, DigitsLessPosition(2), 2, kEndsInZero},
+    {N::Digits(2), 2, N::DigitsLessPosition(2), 2, kEndsInTwoZeros},
+    {N::TwoToNine(), 1, N::TwoToNine(), 1, kEndsInZero},
+    {N::TwoToNine(), 1, N::DigitsLessPosition(2), 2, kEndsInZero},
 };
 
 constexpr ReducibleRow kSecondLevelRows[6] = {
-    {DigitsLessPosition(4), 4, Digits(2), 2, kEndsInTwoZerosMaybeWhole},
-    {DigitsLessPosition(3), 3, kTwoToNine, 1, kEndsInZero},
-    {DigitsLessPosition(4), 4, kTwoToNine, 1, kEndsInZero},
-    {DigitsLessPosition(3), 3, DigitsByBlock(1, 7), 2, kEndsInZero},
-    {DigitsLessPosition(2), 2, DigitsByBlock(1, 7), 2, kEndsInZero},
-    {DigitsLessPosition(3), 3, DigitsByBlock(2, 7), 3, kEndsInTwoZerosMaybeWhole},
+    {N::DigitsLessPosition(4), 4, N::Digits(2), 2, kEndsInTwoZerosMaybeWhole},
+    {N::DigitsLessPosition(3), 3, N::TwoToNine(), 1, kEndsInZero},
+    {N::DigitsLessPosition(4), 4, N::TwoToNine(), 1, kEndsInZero},
+    {N::DigitsLessPosition(3), 3, N::DigitsByPositionBlock(1, 7), 2, kEndsInZero},
+    {N::DigitsLessPosition(2), 2, N::DigitsByPositionBlock(1, 7), 2, kEndsInZero},
+    {N::DigitsLessPosition(3), 3, N::DigitsByPositionBlock(2, 7), 3, kEndsInTwoZerosMaybeWhole},
 };
 
 constexpr ReducibleRow kThirdLevelRows[6] = {
-    {DigitsLessPosition(5), 5, DigitsByBlock(2, 7), 3, kPairFourTwentyFive},
-    {DigitsLessPosition(5), 5, Digits(2), 2, kPairByParity},
-    {DigitsLessPosition(6), 6, kTwoToNine, 1, kPairByParity},
-    {DigitsLessPosition(4), 4, DigitsByBlock(2, 5), 4, kPairFourTwentyFive},
-    {DigitsLessPosition(6), 6, Digits(2), 2, kPairFourTwentyFive},
-    {DigitsLessPosition(4), 4, DigitsByBlock(2, 7), 3, kPairByParity},
+    {N::DigitsLessPosition(5), 5, N::DigitsByPositionBlock(2, 7), 3, kPairFourTwentyFive},
+    {N::DigitsLessPosition(5), 5, N::Digits(2), 2, kPairByParity},
+    {N::DigitsLessPosition(6), 6, N::TwoToNine(), 1, kPairByParity},
+    {N::DigitsLessPosition(4), 4, N::DigitsByPositionBlock(2, 5), 4, kPairFourTwentyFive},
+    {N::DigitsLessPosition(6), 6, N::Digits(2), 2, kPairFourTwentyFive},
+    {N::DigitsLessPosition(4), 4, N::DigitsByPositionBlock(2, 7), 3, kPairByParity},
 };
 
 bool ReducibleTestHolds(const RunContext& ctx, const ReducibleRow& row) {
