@@ -4,6 +4,7 @@
 #include "generators/dispatch_table.h"
 
 #include "generators/addition/addition_generators.h"
+#include "generators/multiplication/multiplication_generators.h"
 #include "generators/subtraction/subtraction_generators.h"
 
 namespace dc {
@@ -30,24 +31,24 @@ constexpr Generator kGenerators[kActionSets][kKinds] = {
      SubWholeResultMultipleOfTenOrNot, SubFractionFromWhole, SubEqualPlacesOrShorterResult,
      SubDifferentPlacesOrSameLength, SubDifferentPlacesOrSameLength, SubZeroOrWholeFromFraction},
     // 4: multiplication
-    {nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
+    {MultiplyFractionByZero, MultiplyFractionByOne, MultiplyFractionBelowOneByWhole,
+     MultiplyFractionAboveOneByWhole, TwoFractionFactors, TwoFractionFactors,
+     ReducibleFractionFactors, ReducibleFractionFactors, MultiplyToWholeProduct,
+     MultiplyByNegativePowerOfTen, MultiplyByPositivePowerOfTen, MultiplyByPositivePowerOfTen},
     // 5: division
     {nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr},
     // 6: multiplication (kinds 1-6) and division (kinds 7-12)
-    {nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr,
+    {ZeroOrOneByCard, FractionTimesWholeCycle, TwoFractionFactors,
+     ReducibleFractionFactors, MultiplyToWholeProduct, PowerOfTenFactors,
      nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr},
     // 7: addition (1-3), subtraction (4-6), multiplication (7-9), division (10-12)
     {AddWholeSumOrWholeAddend, AddEqualPlacesOrReducibleSameCarry, AddMorePlacesInSecondByCardBlock,
      SubWholeAndFractionEitherWay, SubEqualShorterOrWholeResult, SubDifferentOrSameLengthByCard,
-     nullptr, nullptr, nullptr,
+     FractionTimesWholeCycle, TwoFractionFactors, ReducibleOrIntegerFactors,
      nullptr, nullptr, nullptr},
 };
 // clang-format on
