@@ -4,6 +4,7 @@
 #include "generators/dispatch_table.h"
 
 #include "generators/addition/addition_generators.h"
+#include "generators/division/division_generators.h"
 
 namespace dc {
 namespace {
@@ -34,20 +35,20 @@ constexpr Generator kGenerators[kActionSets][kKinds] = {
      nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr},
     // 5: division
-    {nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
+    {DivideZeroByFraction, DivideFractionByOne, DivideFractionByItself,
+     DivideWholeByWhole, DivideOneByFraction, DivideWholeByFraction,
+     DivideFractionByOneDigit, DivideFractionByTwoDigits, DivideFractionsWholeQuotient,
+     DivideFractionsFractionalQuotient, DivideByPositivePowerOfTen, DivideByNegativePowerOfTen},
     // 6: multiplication (kinds 1-6) and division (kinds 7-12)
     {nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
+     DivideZeroOneOrItself, DivideWholeByWhole, DivideWholeByFraction,
+     DivideFractionByOneOrTwoDigits, DivideFractionsWholeOrFractional, DivideByPowerOfTenEitherSign},
     // 7: addition (1-3), subtraction (4-6), multiplication (7-9), division (10-12)
     {AddWholeSumOrWholeAddend, AddEqualPlacesOrReducibleSameCarry, AddMorePlacesInSecondByCardBlock,
      nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
+     DivideFractionByOneOrTwoDigits, DivideFractionsWholeOrFractional, DivideWholeByFraction},
 };
 // clang-format on
 
