@@ -81,11 +81,12 @@ void WholeByDivisorAboveOne(RunContext& ctx) {
     ctx.OperandA = ctx.IntB * ctx.IntC;
     ctx.Answer = static_cast<double>(static_cast<long double>(ctx.OperandA) / ctx.OperandB);
     if (ctx.OperandB <= 1.0L || ctx.OperandB >= 100.0L || ctx.OperandA >= 1000.0L) continue;
-    if (IsWholeText(ctx.Answer)) {
+    // A whole quotient prints without places.
+    const int32_t places = PlacesOf(ctx.Answer);
+    if (places == 0) {
       if (ctx.IntT != 2) continue;
-    } else {
-      const int32_t places = PlacesOf(ctx.Answer);
-      if (places > ctx.IntT || places < ctx.IntT - 1) continue;
+    } else if (places > ctx.IntT || places < ctx.IntT - 1) {
+      continue;
     }
     if (TextLengthOf(ctx.OperandB) >= 5) continue;
     return;
@@ -124,12 +125,13 @@ void WholeByDivisorBelowOne(RunContext& ctx) {
         ctx.Answer >= largest) {
       continue;
     }
-    if (IsWholeText(ctx.Answer)) {
+    const int32_t places = PlacesOf(ctx.Answer);
+    if (places == 0) {
       if (ctx.IntD == 0) return;
       continue;
     }
     const int32_t r = ctx.Random(ctx.CardNo % 2 + 1);
-    if (PlacesOf(ctx.Answer) == ctx.IntT - r) return;
+    if (places == ctx.IntT - r) return;
   }
 }
 
