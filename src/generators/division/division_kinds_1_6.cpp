@@ -114,6 +114,7 @@ void WholeByDivisorBelowOne(RunContext& ctx) {
         ctx.Answer = static_cast<double>(ctx.Answer * 10.0L);
         ++ctx.IntB;
       }
+      // The chance is drawn only for a divisor with places to give up.
       if (ctx.IntB > 0 && ctx.Random(3) < 2) {
         ctx.OperandB = static_cast<double>(ctx.OperandB * PowerOfTen(ctx.Random(ctx.IntB)));
         ctx.IntD = 1;
