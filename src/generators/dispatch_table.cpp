@@ -4,6 +4,7 @@
 #include "generators/dispatch_table.h"
 
 #include "generators/addition/addition_generators.h"
+#include "generators/division/division_generators.h"
 #include "generators/multiplication/multiplication_generators.h"
 #include "generators/subtraction/subtraction_generators.h"
 
@@ -36,20 +37,20 @@ constexpr Generator kGenerators[kActionSets][kKinds] = {
      ReducibleFractionFactors, ReducibleFractionFactors, MultiplyToWholeProduct,
      MultiplyByNegativePowerOfTen, MultiplyByPositivePowerOfTen, MultiplyByPositivePowerOfTen},
     // 5: division
-    {nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
+    {DivideZeroByFraction, DivideFractionByOne, DivideFractionByItself,
+     DivideWholeByWhole, DivideOneByFraction, DivideWholeByFraction,
+     DivideFractionByOneDigit, DivideFractionByTwoDigits, DivideFractionsWholeQuotient,
+     DivideFractionsFractionalQuotient, DivideByPositivePowerOfTen, DivideByNegativePowerOfTen},
     // 6: multiplication (kinds 1-6) and division (kinds 7-12)
     {ZeroOrOneByCard, FractionTimesWholeCycle, TwoFractionFactors,
      ReducibleFractionFactors, MultiplyToWholeProduct, PowerOfTenFactors,
-     nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
+     DivideZeroOneOrItself, DivideWholeByWhole, DivideWholeByFraction,
+     DivideFractionByOneOrTwoDigits, DivideFractionsWholeOrFractional, DivideByPowerOfTenEitherSign},
     // 7: addition (1-3), subtraction (4-6), multiplication (7-9), division (10-12)
     {AddWholeSumOrWholeAddend, AddEqualPlacesOrReducibleSameCarry, AddMorePlacesInSecondByCardBlock,
      SubWholeAndFractionEitherWay, SubEqualShorterOrWholeResult, SubDifferentOrSameLengthByCard,
      FractionTimesWholeCycle, TwoFractionFactors, ReducibleOrIntegerFactors,
-     nullptr, nullptr, nullptr},
+     DivideFractionByOneOrTwoDigits, DivideFractionsWholeOrFractional, DivideWholeByFraction},
 };
 // clang-format on
 

@@ -11,7 +11,7 @@ namespace {
 // The operations whose generators are all written: every cell of the table that belongs to
 // one of them must name a generator. Extend the list when an operation is finished.
 constexpr Operation kFinishedOperations[] = {Operation::kAdd, Operation::kSubtract,
-                                             Operation::kMultiply};
+                                             Operation::kMultiply, Operation::kDivide};
 
 bool IsFinished(Operation operation) {
   return std::find(std::begin(kFinishedOperations), std::end(kFinishedOperations), operation) !=
