@@ -6,8 +6,10 @@
 namespace dc {
 
 int64_t Round(long double x) {
-  // nearbyint follows the current rounding mode, which is round-half-even by default.
-  return static_cast<int64_t>(std::nearbyint(x));
+  // llrint rounds in the current rounding mode, round-half-even by default; unlike nearbyint
+  // it does not save and restore the floating-point environment, which made it costly in the
+  // generators' draw-again loops.
+  return std::llrint(x);
 }
 
 int32_t DecimalLength(int64_t x) {
@@ -67,16 +69,29 @@ bool NotPowerOfTen(int32_t x) {
   return true;
 }
 
+PowersOfTwoAndFive PowersOfTwoThenFive(int32_t n) {
+  // 26 powers of 2 and 11 of 5 for n = 8.
+  PowersOfTwoAndFive list{};
+  const int32_t scale = OneThenZeros(n + 1);
+  for (int32_t power = 2; power < scale; power *= 2) list.values[list.count++] = power;
+  for (int32_t power = 5; power < scale; power *= 5) list.values[list.count++] = power;
+  return list;
+}
+
+int32_t LevelPlaces(const RunContext& ctx, bool odd_count) {
+  return 2 * ctx.Level - (odd_count ? 1 : 0);
+}
+
 int32_t FixedPlaces(const RunContext& ctx) {
-  return 2 * ctx.Level - 1;
+  return LevelPlaces(ctx, true);
 }
 
 int32_t OddFirstPlaces(const RunContext& ctx) {
-  return 2 * ctx.Level - 1 + (ctx.CardNo % 2 == 0 ? 1 : 0);
+  return LevelPlaces(ctx, ctx.CardNo % 2 == 1);
 }
 
 int32_t EvenFirstPlaces(const RunContext& ctx) {
-  return 2 * ctx.Level - 1 + (ctx.CardNo % 2 == 0 ? 0 : 1);
+  return LevelPlaces(ctx, ctx.CardNo % 2 == 0);
 }
 
 }  // namespace dc

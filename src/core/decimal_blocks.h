@@ -27,11 +27,24 @@ void MakeFraction(RunContext& ctx, int32_t whole, int32_t places, int32_t digits
 // False only for 10, 100, ..., 10^9.
 bool NotPowerOfTen(int32_t x);
 
+// The powers of 2 below 10^n (2, 4, 8, ...), then the powers of 5 below it (5, 25, ...), for
+// n = 1..8: the numerators r for which r / 10^n has a whole reciprocal.
+struct PowersOfTwoAndFive {
+  int32_t values[40];
+  int32_t count;
+};
+PowersOfTwoAndFive PowersOfTwoThenFive(int32_t n);
+
 // The whole numbers lowest..highest, both included: {10, 99} are the two-digit numbers.
 struct IntRange {
   int32_t lowest;
   int32_t highest;
 };
+
+constexpr IntRange kOneDigit{1, 9};
+constexpr IntRange kTwoDigits{10, 99};
+constexpr IntRange kThreeDigits{100, 999};
+constexpr IntRange kFourDigits{1000, 9999};
 
 // A number of the range, drawn as Random(highest - lowest + 1) + lowest: one draw.
 int32_t DrawFrom(RunContext& ctx, IntRange range);
@@ -53,6 +66,9 @@ long double PowerOfTen(int32_t k);
 // x / 10^k computed in extended precision and stored as a 64-bit real: how an integer count
 // of 10^-k (or a real shifted by k places) becomes an operand.
 double OverPowerOfTen(long double x, int32_t k);
+
+// 1, 3 or 5 decimal places on levels 1, 2, 3 when `odd_count` holds, else 2, 4 or 6.
+int32_t LevelPlaces(const RunContext& ctx, bool odd_count);
 
 // Numbers of decimal places chosen from the level and the parity of the card number.
 int32_t FixedPlaces(const RunContext& ctx);

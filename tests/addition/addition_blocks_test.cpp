@@ -151,15 +151,5 @@ TEST(AdditionBlocks, AdditionPairOnePlaceDigitsNeverSumToTen) {
   EXPECT_EQ(*sums.rbegin(), 18);
 }
 
-TEST(AdditionBlocks, PlacesByLevelFirstAndSecondValue) {
-  RunContext ctx;
-  const int expected[3][2] = {{1, 2}, {3, 4}, {5, 6}};
-  for (int level = 1; level <= 3; ++level) {
-    ctx.Level = level;
-    EXPECT_EQ(PlacesByLevel(ctx, true), expected[level - 1][0]);
-    EXPECT_EQ(PlacesByLevel(ctx, false), expected[level - 1][1]);
-  }
-}
-
 }  // namespace
 }  // namespace dc

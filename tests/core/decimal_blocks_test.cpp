@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "core/decimal_text.h"
 
@@ -131,10 +132,10 @@ TEST(NotPowerOfTen, OnlyPowersFromTenUpAreFalse) {
 
 TEST(PlacesPatterns, ByLevelAndParityOfCard) {
   struct Case {
-    int level, card, fixed, odd_first, even_first;
+    int level, card, fixed, odd_first, even_first, odd_count, even_count;
   };
-  const Case cases[] = {{1, 1, 1, 1, 2}, {1, 2, 1, 2, 1}, {2, 7, 3, 3, 4},
-                        {2, 8, 3, 4, 3}, {3, 9, 5, 5, 6}, {3, 10, 5, 6, 5}};
+  const Case cases[] = {{1, 1, 1, 1, 2, 1, 2}, {1, 2, 1, 2, 1, 1, 2}, {2, 7, 3, 3, 4, 3, 4},
+                        {2, 8, 3, 4, 3, 3, 4}, {3, 9, 5, 5, 6, 5, 6}, {3, 10, 5, 6, 5, 5, 6}};
   for (const auto& c : cases) {
     RunContext ctx;
     ctx.Level = c.level;
@@ -142,7 +143,22 @@ TEST(PlacesPatterns, ByLevelAndParityOfCard) {
     EXPECT_EQ(FixedPlaces(ctx), c.fixed);
     EXPECT_EQ(OddFirstPlaces(ctx), c.odd_first);
     EXPECT_EQ(EvenFirstPlaces(ctx), c.even_first);
+    EXPECT_EQ(LevelPlaces(ctx, true), c.odd_count);
+    EXPECT_EQ(LevelPlaces(ctx, false), c.even_count);
   }
+}
+
+TEST(PowersOfTwoThenFive, PowersBelowTenToTheN) {
+  const PowersOfTwoAndFive one = PowersOfTwoThenFive(1);
+  EXPECT_EQ(std::vector<int32_t>(one.values, one.values + one.count),
+            (std::vector<int32_t>{2, 4, 8, 5}));
+  const PowersOfTwoAndFive three = PowersOfTwoThenFive(3);
+  EXPECT_EQ(std::vector<int32_t>(three.values, three.values + three.count),
+            (std::vector<int32_t>{2, 4, 8, 16, 32, 64, 128, 256, 512, 5, 25, 125, 625}));
+  const PowersOfTwoAndFive eight = PowersOfTwoThenFive(8);
+  EXPECT_EQ(eight.count, 37);
+  EXPECT_EQ(eight.values[25], 67108864);
+  EXPECT_EQ(eight.values[36], 48828125);
 }
 
 }  // namespace

@@ -6,9 +6,6 @@
 namespace dc {
 namespace {
 
-constexpr IntRange kOneDigit{1, 9};
-constexpr IntRange kTwoDigits{10, 99};
-constexpr IntRange kThreeDigits{100, 999};
 constexpr IntRange kNinetyUp{90, 99};
 constexpr IntRange kNineHundredNinetyUp{990, 999};
 constexpr IntRange kNineHundredUp{900, 999};
@@ -150,10 +147,6 @@ bool CarryIs(const RunContext& ctx, bool carry) {
   return carry ? fractions > 1.0L : fractions < 1.0L;
 }
 
-int32_t PlacesByLevel(const RunContext& ctx, bool first) {
-  return 2 * ctx.Level - (first ? 1 : 0);
-}
-
 void DrawDifferentPlacesUntil(RunContext& ctx, int32_t s, LongerOperand longer, bool carry) {
   do {
     int32_t long_places = 2;
@@ -173,7 +166,7 @@ void DrawDifferentPlacesUntil(RunContext& ctx, int32_t s, LongerOperand longer, 
 
 void DrawEqualPlacesUntil(RunContext& ctx, bool carry) {
   do {
-    const int32_t places = PlacesByLevel(ctx, ctx.CardNo % 4 < 2);
+    const int32_t places = LevelPlaces(ctx, ctx.CardNo % 4 < 2);
     AdditionPair(ctx, ctx.IntA, ctx.IntB, places, places);
   } while (!CarryIs(ctx, carry));
 }
@@ -186,7 +179,7 @@ void DrawReducibleUntil(RunContext& ctx, int32_t places, int32_t sum_places, boo
 
 void FractionPlusWhole(RunContext& ctx, int32_t m, bool first_places) {
   AddWholePairForLevel(ctx, m);
-  const int32_t places = PlacesByLevel(ctx, first_places);
+  const int32_t places = LevelPlaces(ctx, first_places);
   MakeFraction(ctx, ctx.IntA, places, places);
   ctx.OperandB = ctx.IntB;
   SwapOperandsAtRandom(ctx);
@@ -196,7 +189,7 @@ void WholeSumNotMultipleOfTen(RunContext& ctx, int32_t m, bool first_places) {
   do {
     AddWholePairForLevel(ctx, m);
   } while ((ctx.IntA + ctx.IntB + 1) % 10 == 0);
-  const int32_t places = PlacesByLevel(ctx, first_places);
+  const int32_t places = LevelPlaces(ctx, first_places);
   MakeFraction(ctx, ctx.IntA, places, places);
   ctx.OperandB = static_cast<double>(ctx.IntB + static_cast<long double>(ctx.Complement));
 }
@@ -204,7 +197,7 @@ void WholeSumNotMultipleOfTen(RunContext& ctx, int32_t m, bool first_places) {
 void FractionPlusZero(RunContext& ctx, int32_t whole_digits, bool first_places) {
   const int32_t lowest = OneThenZeros(whole_digits);
   ctx.IntT = ctx.Random(9 * lowest) + lowest;
-  const int32_t places = PlacesByLevel(ctx, first_places);
+  const int32_t places = LevelPlaces(ctx, first_places);
   MakeFraction(ctx, ctx.IntT, places, places);
   ctx.OperandB = 0;
   SwapOperandsAtRandom(ctx);

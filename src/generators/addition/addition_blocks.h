@@ -42,9 +42,6 @@ long double FractionSum(const RunContext& ctx);
 // whole part) when `carry`, below it otherwise.
 bool CarryIs(const RunContext& ctx, bool carry);
 
-// 1, 3 or 5 decimal places on levels 1, 2, 3 when `first` holds, else 2, 4 or 6.
-int32_t PlacesByLevel(const RunContext& ctx, bool first);
-
 // CardNo + kind and (CardNo + kind + 1) div 2: the card-kind sum and its half.
 inline int32_t CardKindSum(const RunContext& ctx, int kind) {
   return ctx.CardNo + kind;

@@ -22,9 +22,6 @@ struct EqualLengthRow {
 };
 
 constexpr IntRange kOneDigitOrZero{0, 9};
-constexpr IntRange kTwoDigits{10, 99};
-constexpr IntRange kThreeDigits{100, 999};
-constexpr IntRange kFourDigits{1000, 9999};
 
 EqualLengthRow EqualLengthRowFor(const RunContext& ctx) {
   // Each table by CardNo mod its size, from residue 0.

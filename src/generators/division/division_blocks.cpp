@@ -19,14 +19,9 @@ std::string TextOf(double x) {
 }  // namespace
 
 void MakeFiniteDivisor(RunContext& ctx, int32_t n) {
-  // 19 powers of two and 8 of five below 10^6.
-  const int32_t scale = OneThenZeros(n + 1);
-  int32_t candidates[27];
-  int32_t count = 0;
-  for (int32_t power = 2; power < scale; power *= 2) candidates[count++] = power;
-  for (int32_t power = 5; power < scale; power *= 5) candidates[count++] = power;
+  const PowersOfTwoAndFive candidates = PowersOfTwoThenFive(n);
   do {
-    ctx.OperandB = OverPowerOfTen(candidates[ctx.Random(count)], n);
+    ctx.OperandB = OverPowerOfTen(candidates.values[ctx.Random(candidates.count)], n);
   } while (ctx.OperandB >= 1.0L);
 }
 

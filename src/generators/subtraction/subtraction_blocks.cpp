@@ -5,9 +5,6 @@
 namespace dc {
 namespace {
 
-constexpr IntRange kOneDigit{1, 9};
-constexpr IntRange kTwoDigits{10, 99};
-constexpr IntRange kThreeDigits{100, 999};
 constexpr IntRange kNinetyUp{90, 99};
 
 constexpr WholeDraw kStep = WholeDraw::kSubtrahendThenStep;
@@ -199,10 +196,6 @@ void ShareFraction(RunContext& ctx) {
   constexpr long double kMillion = 1000000.0L;
   const long double shifted = static_cast<long double>(ctx.OperandA) - ctx.IntA + ctx.IntB;
   ctx.OperandB = static_cast<double>(Round(shifted * kMillion) / kMillion);
-}
-
-int32_t LevelPlaces(const RunContext& ctx, bool odd_count) {
-  return FixedPlaces(ctx) + (odd_count ? 0 : 1);
 }
 
 void FractionsOnWholes(RunContext& ctx, int32_t b_places, int32_t a_places) {

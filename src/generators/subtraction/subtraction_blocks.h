@@ -70,9 +70,6 @@ void DrawForBorrow(RunContext& ctx, const std::function<void()>& draw, long doub
 // difference is the whole number IntA - IntB.
 void ShareFraction(RunContext& ctx);
 
-// The level's odd count of decimal places (1, 3, 5) or its even count (2, 4, 6).
-int32_t LevelPlaces(const RunContext& ctx, bool odd_count);
-
 // --- Recipes that several kinds share ---
 
 // OperandB := a fraction of b_places decimals on IntB, then OperandA := one of a_places on IntA.

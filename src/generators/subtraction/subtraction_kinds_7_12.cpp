@@ -8,11 +8,6 @@
 namespace dc {
 namespace {
 
-constexpr IntRange kOneDigit{1, 9};
-constexpr IntRange kTwoDigits{10, 99};
-constexpr IntRange kThreeDigits{100, 999};
-constexpr IntRange kFourDigits{1000, 9999};
-
 // --- Operands of the same length ---
 
 // A number of `digits` digits, the first and last non-zero, followed by `zeros` zeros.
