@@ -8,6 +8,7 @@
 
 #include "core/decimal_blocks.h"
 #include "generators/dispatch_table.h"
+#include "support/kind_case.h"
 #include "support/sample.h"
 
 namespace dc {
@@ -17,12 +18,6 @@ using test::ForEachExample;
 using test::PlacesFor;
 using test::Printed;
 using test::Sample;
-
-constexpr int kCards = 360;
-
-bool IsWhole(const Printed& p) {
-  return p.Places() == 0;
-}
 
 int Pow10(int n) {
   return OneThenZeros(n + 1);
@@ -96,7 +91,7 @@ void CheckSumEqualToOne(const Sample& s) {
 void CheckWholeSumMultipleOfTen(const Sample& s) {
   const bool equal_lengths = s.level == 1 ? s.card % 6 <= 2 : s.card % 8 <= 3;
   const int unit = s.level == 1 ? 10 : 100;
-  EXPECT_TRUE(IsWhole(s.answer) && s.answer.whole % unit == 0) << s.Describe();
+  EXPECT_TRUE(s.answer.IsWhole() && s.answer.whole % unit == 0) << s.Describe();
   EXPECT_GE(s.answer.whole, (equal_lengths ? 3 : 2) * unit) << s.Describe();
   EXPECT_LE(s.answer.whole, 9 * unit) << s.Describe();
   EXPECT_EQ(s.a.WholeDigits() == s.b.WholeDigits(), equal_lengths) << s.Describe();
@@ -186,7 +181,7 @@ void CheckFractionAndZero(const Sample& s) {
 void ExpectFractionPlusWhole(const Sample& s, int m, bool first_places) {
   const int places = PlacesFor(s.level, first_places);
   EXPECT_TRUE(s.EitherOrder(
-      [](const Printed& p) { return IsWhole(p); },
+      [](const Printed& p) { return p.IsWhole(); },
       [&](const Printed& p) { return p.Places() == places && p.LeadingZeros() == 0; }))
       << s.Describe();
   ExpectWholePattern(s, s.a.whole, s.b.whole, m);
@@ -200,7 +195,7 @@ void CheckFractionAndWhole(const Sample& s) {
 // A keeps the drawn fraction, B its complement; the sum is whole and does not end in 0.
 void ExpectWholeSumNotMultipleOfTen(const Sample& s, int m, bool first_places) {
   const int places = PlacesFor(s.level, first_places);
-  EXPECT_TRUE(IsWhole(s.answer) && s.answer.whole % 10 != 0) << s.Describe();
+  EXPECT_TRUE(s.answer.IsWhole() && s.answer.whole % 10 != 0) << s.Describe();
   EXPECT_TRUE(s.a.Places() == places && s.a.LeadingZeros() == 0) << s.Describe();
   EXPECT_TRUE(s.b.Places() >= 1 && s.b.Places() <= places) << s.Describe();
   ExpectWholePattern(s, s.a.whole, s.b.whole, m);
@@ -363,7 +358,7 @@ void CheckSmallFractionsWithZeros(const Sample& s) {
 void ExpectWholeSumMultipleOfTen(const Sample& s, bool first_places, int r_source) {
   const int c = 2 * s.level + (first_places ? 1 : 2);
   EXPECT_TRUE(s.a.Places() == c - 2 && s.b.Places() == c - 2) << s.Describe();
-  EXPECT_TRUE(IsWhole(s.answer) && s.answer.whole % 10 == 0) << s.Describe();
+  EXPECT_TRUE(s.answer.IsWhole() && s.answer.whole % 10 == 0) << s.Describe();
   const int64_t tens = s.answer.whole / 10;
   const int r = r_source / 2 % 3;
   if (s.level < 3 || r == 1) {
@@ -439,49 +434,37 @@ void CheckAllMorePlacesInSecond(const Sample& s) {
   ExpectDifferentPlaces(s, true, s.card % 8 <= 3);
 }
 
-struct KindCase {
-  const char* name;
-  int action;
-  int kind;
-  void (*check)(const Sample&);
-};
-
-void PrintTo(const KindCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class AdditionKind : public ::testing::TestWithParam<KindCase> {};
+class AdditionKind : public test::KindTest {};
 
 TEST_P(AdditionKind, KeepsItsPromisesOnEveryCardPositionAndLevel) {
-  const KindCase& c = GetParam();
-  ForEachExample(c.action, c.kind, kCards, c.check);
+  CheckEveryExample();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllAdditionKinds, AdditionKind,
     ::testing::Values(
-        KindCase{"Set1Kind1SumEqualToOne", 1, 1, CheckSumEqualToOne},
-        KindCase{"Set1Kind2WholeSumMultipleOfTen", 1, 2, CheckWholeSumMultipleOfTen},
-        KindCase{"Set1Kind3SumBelowOrJustAboveOne", 1, 3, CheckSumBelowOrJustAboveOne},
-        KindCase{"Set1Kind4FractionAndZero", 1, 4, CheckFractionAndZero},
-        KindCase{"Set1Kind5FractionAndWhole", 1, 5, CheckFractionAndWhole},
-        KindCase{"Set1Kind6WholeSumNotMultipleOfTen", 1, 6, CheckWholeSumNotMultipleOfTen},
-        KindCase{"Set1Kind7MorePlacesInSecond", 1, 7, CheckMorePlacesInSecond},
-        KindCase{"Set1Kind8MorePlacesInFirst", 1, 8, CheckMorePlacesInFirst},
-        KindCase{"Set1Kind9EqualPlaces", 1, 9, CheckEqualPlaces},
-        KindCase{"Set1Kind10ReducibleSum", 1, 10, CheckReducibleSum},
-        KindCase{"Set1Kind11EqualLengthOperands", 1, 11, CheckEqualLengthOperands},
-        KindCase{"Set1Kind12SmallFractionsWithZeros", 1, 12, CheckSmallFractionsWithZeros},
-        KindCase{"Set3Kind1WholeSum", 3, 1, CheckMixedWholeSum},
-        KindCase{"Set3Kind2FractionAndWholeOrZero", 3, 2, CheckMixedFractionAndWholeOrZero},
-        KindCase{"Set3Kind3EqualPlacesOrReducible", 3, 3, CheckMixedEqualPlacesOrReducible},
-        KindCase{"Set3Kind4MorePlacesInSecond", 3, 4, CheckMorePlacesInSecond},
-        KindCase{"Set3Kind5MorePlacesInFirst", 3, 5, CheckMorePlacesInFirst},
-        KindCase{"Set3Kind6EqualLengthOperands", 3, 6, CheckEqualLengthOperands},
-        KindCase{"Set7Kind1WholeSumOrWholeAddend", 7, 1, CheckAllWholeSumOrWholeAddend},
-        KindCase{"Set7Kind2EqualPlacesOrReducible", 7, 2, CheckAllEqualPlacesOrReducible},
-        KindCase{"Set7Kind3MorePlacesInSecond", 7, 3, CheckAllMorePlacesInSecond}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+        test::KindCase{"Set1Kind1SumEqualToOne", 1, 1, CheckSumEqualToOne},
+        test::KindCase{"Set1Kind2WholeSumMultipleOfTen", 1, 2, CheckWholeSumMultipleOfTen},
+        test::KindCase{"Set1Kind3SumBelowOrJustAboveOne", 1, 3, CheckSumBelowOrJustAboveOne},
+        test::KindCase{"Set1Kind4FractionAndZero", 1, 4, CheckFractionAndZero},
+        test::KindCase{"Set1Kind5FractionAndWhole", 1, 5, CheckFractionAndWhole},
+        test::KindCase{"Set1Kind6WholeSumNotMultipleOfTen", 1, 6, CheckWholeSumNotMultipleOfTen},
+        test::KindCase{"Set1Kind7MorePlacesInSecond", 1, 7, CheckMorePlacesInSecond},
+        test::KindCase{"Set1Kind8MorePlacesInFirst", 1, 8, CheckMorePlacesInFirst},
+        test::KindCase{"Set1Kind9EqualPlaces", 1, 9, CheckEqualPlaces},
+        test::KindCase{"Set1Kind10ReducibleSum", 1, 10, CheckReducibleSum},
+        test::KindCase{"Set1Kind11EqualLengthOperands", 1, 11, CheckEqualLengthOperands},
+        test::KindCase{"Set1Kind12SmallFractionsWithZeros", 1, 12, CheckSmallFractionsWithZeros},
+        test::KindCase{"Set3Kind1WholeSum", 3, 1, CheckMixedWholeSum},
+        test::KindCase{"Set3Kind2FractionAndWholeOrZero", 3, 2, CheckMixedFractionAndWholeOrZero},
+        test::KindCase{"Set3Kind3EqualPlacesOrReducible", 3, 3, CheckMixedEqualPlacesOrReducible},
+        test::KindCase{"Set3Kind4MorePlacesInSecond", 3, 4, CheckMorePlacesInSecond},
+        test::KindCase{"Set3Kind5MorePlacesInFirst", 3, 5, CheckMorePlacesInFirst},
+        test::KindCase{"Set3Kind6EqualLengthOperands", 3, 6, CheckEqualLengthOperands},
+        test::KindCase{"Set7Kind1WholeSumOrWholeAddend", 7, 1, CheckAllWholeSumOrWholeAddend},
+        test::KindCase{"Set7Kind2EqualPlacesOrReducible", 7, 2, CheckAllEqualPlacesOrReducible},
+        test::KindCase{"Set7Kind3MorePlacesInSecond", 7, 3, CheckAllMorePlacesInSecond}),
+    test::KindCaseName);
 
 }  // namespace
 }  // namespace dc

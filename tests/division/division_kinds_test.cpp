@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/kind_case.h"
 #include "support/middle_zero.h"
 #include "support/sample.h"
 
@@ -21,12 +22,6 @@ using test::HasMiddleZero;
 using test::PlacesFor;
 using test::Printed;
 using test::Sample;
-
-constexpr int kCards = 360;
-
-bool IsWhole(const Printed& p) {
-  return p.Places() == 0;
-}
 
 // The digits of a printed number as a whole number: 0,045 gives 45, 12,5 gives 125.
 int64_t DigitsOf(const Printed& p) {
@@ -55,7 +50,7 @@ int PowerOfTenExponent(const Printed& x, bool negative) {
     return x.whole == 0 && k >= 1 && x.fraction == std::string(k - 1, '0') + "1" ? k : 0;
   }
   const std::string text = std::to_string(x.whole);
-  return IsWhole(x) && text.size() >= 2 && text == "1" + std::string(text.size() - 1, '0')
+  return x.IsWhole() && text.size() >= 2 && text == "1" + std::string(text.size() - 1, '0')
              ? static_cast<int>(text.size() - 1)
              : 0;
 }
@@ -138,7 +133,7 @@ void CheckWholeByWhole(const Sample& s) {
                                                  {16, 80, 400, 625},
                                                  {32, 160, 800},
                                                  {64, 320}};
-  ASSERT_TRUE(IsWhole(s.a) && IsWhole(s.b) && !IsWhole(s.answer)) << s.Describe();
+  ASSERT_TRUE(s.a.IsWhole() && s.b.IsWhole() && !s.answer.IsWhole()) << s.Describe();
   const int64_t a = s.a.whole;
   const int64_t b = s.b.whole;
   std::set<int64_t> divisors = kDivisors[EvenFirstPlaces(s)];
@@ -192,12 +187,12 @@ bool DivisorDigitsAllowed(const Sample& s, bool factor_always) {
 }
 
 void CheckWholeByFraction(const Sample& s) {
-  ASSERT_TRUE(IsWhole(s.a) && s.a.whole >= 2) << s.Describe();
+  ASSERT_TRUE(s.a.IsWhole() && s.a.whole >= 2) << s.Describe();
   const int places = EvenFirstPlaces(s);
   if (s.card % 4 <= 1) {
     const int raised = RaisedToEven(places);
     const int64_t hundredths = s.b.Scaled(2);
-    EXPECT_TRUE(hundredths > 100 && hundredths < 10000 && !IsWhole(s.b) && s.b.text.size() <= 4)
+    EXPECT_TRUE(hundredths > 100 && hundredths < 10000 && !s.b.IsWhole() && s.b.text.size() <= 4)
         << s.Describe();
     EXPECT_TRUE(DivisorDigitsAllowed(s, true)) << s.Describe();
     EXPECT_TRUE(s.a.whole < 1000 && s.a.whole % 2 == 1 && s.a.whole % 5 != 0 &&
@@ -206,7 +201,7 @@ void CheckWholeByFraction(const Sample& s) {
     if (s.example % 2 == 1) {
       EXPECT_LE(s.a.whole, 99) << s.Describe();
     }
-    if (IsWhole(s.answer)) {
+    if (s.answer.IsWhole()) {
       EXPECT_EQ(raised, 2) << s.Describe();
     } else {
       EXPECT_TRUE(s.answer.Places() == raised || s.answer.Places() == raised - 1) << s.Describe();
@@ -220,7 +215,7 @@ void CheckWholeByFraction(const Sample& s) {
   // Below 1000, or 10000 from five places on; a quotient of exactly the bound may pass by its
   // binary value.
   EXPECT_LE(s.answer.whole, places >= 5 ? 10000 : 1000) << s.Describe();
-  if (IsWhole(s.answer)) {
+  if (s.answer.IsWhole()) {
     // Only an unshifted divisor may leave a whole quotient.
     EXPECT_EQ(s.b.Places(), places) << s.Describe();
   } else if (s.card % 2 == 0) {
@@ -241,7 +236,7 @@ struct OverInteger {
 };
 
 void ExpectFractionOverInteger(const Sample& s, const OverInteger& e) {
-  ASSERT_TRUE(IsWhole(s.b)) << s.Describe();
+  ASSERT_TRUE(s.b.IsWhole()) << s.Describe();
   if (e.two_digit_divisor) {
     EXPECT_TRUE(s.b.whole >= 11 && s.b.whole <= 99 && s.b.whole % 10 != 0) << s.Describe();
   } else {
@@ -283,7 +278,7 @@ void CheckFractionByOneOrTwoDigits(const Sample& s) {
 // --- A fraction divided by a fraction, whole quotient ---
 
 void ExpectWholeQuotient(const Sample& s, int places, bool one_digit) {
-  ASSERT_TRUE(IsWhole(s.answer)) << s.Describe();
+  ASSERT_TRUE(s.answer.IsWhole()) << s.Describe();
   const int64_t q = s.answer.whole;
   if (one_digit) {
     EXPECT_TRUE(q >= 2 && q <= 9) << s.Describe();
@@ -335,7 +330,7 @@ void ExpectDividendPlaces(const Sample& s, int places, int excess) {
 
 // A quotient with one whole digit (ExampleNo mod 4 below 2) or two, and `places` decimals.
 void ExpectMixedQuotient(const Sample& s, int places) {
-  ASSERT_FALSE(IsWhole(s.answer)) << s.Describe();
+  ASSERT_FALSE(s.answer.IsWhole()) << s.Describe();
   EXPECT_TRUE(s.answer.whole >= 1 && s.answer.WholeDigits() == (s.example % 4 < 2 ? 1 : 2) &&
               s.answer.Places() == places)
       << s.Describe();
@@ -445,13 +440,13 @@ void ExpectByPower(const Sample& s, const Printed& dividend, int k, Way way, int
   const int smaller_power = (s.example + s.card) % 6 > 2 ? 0 : 1;
   switch (way) {
     case Way::kInteger:
-      EXPECT_TRUE(IsWhole(dividend) && dividend.whole != 1 && dividend.whole % 10 != 0 &&
+      EXPECT_TRUE(dividend.IsWhole() && dividend.whole != 1 && dividend.whole % 10 != 0 &&
                   dividend.WholeDigits() == 3 - s.example % 3 && k == places + smaller_power)
           << s.Describe();
       return;
     case Way::kTens: {
       const int64_t tenth = dividend.whole / 10;
-      EXPECT_TRUE(IsWhole(dividend) && dividend.whole % 10 == 0 && tenth != 1 && tenth % 10 != 0 &&
+      EXPECT_TRUE(dividend.IsWhole() && dividend.whole % 10 == 0 && tenth != 1 && tenth % 10 != 0 &&
                   std::to_string(tenth).size() == static_cast<size_t>(3 - s.example % 3) &&
                   k == e + smaller_power)
           << s.Describe();
@@ -501,49 +496,40 @@ void CheckByPowerOfTenEitherSign(const Sample& s) {
   ExpectPowerOfTen(s, kWays[s.card % 8], s.card % 2 == 0, s.card % 8 == 0 ? places : places + 1);
 }
 
-struct KindCase {
-  const char* name;
-  int action;
-  int kind;
-  void (*check)(const Sample&);
-};
-
-void PrintTo(const KindCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class DivisionKind : public ::testing::TestWithParam<KindCase> {};
+class DivisionKind : public test::KindTest {};
 
 TEST_P(DivisionKind, KeepsItsPromisesOnEveryCardPositionAndLevel) {
-  const KindCase& c = GetParam();
-  ForEachExample(c.action, c.kind, kCards, c.check);
+  CheckEveryExample();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllDivisionKinds, DivisionKind,
     ::testing::Values(
-        KindCase{"Set5Kind1ZeroByFraction", 5, 1, CheckZeroByFraction},
-        KindCase{"Set5Kind2FractionByOne", 5, 2, CheckFractionByOne},
-        KindCase{"Set5Kind3FractionByItself", 5, 3, CheckFractionByItself},
-        KindCase{"Set5Kind4WholeByWhole", 5, 4, CheckWholeByWhole},
-        KindCase{"Set5Kind5OneByFraction", 5, 5, CheckOneByFraction},
-        KindCase{"Set5Kind6WholeByFraction", 5, 6, CheckWholeByFraction},
-        KindCase{"Set5Kind7FractionByOneDigit", 5, 7, CheckFractionByOneDigit},
-        KindCase{"Set5Kind8FractionByTwoDigits", 5, 8, CheckFractionByTwoDigits},
-        KindCase{"Set5Kind9FractionsWholeQuotient", 5, 9, CheckFractionsWholeQuotient},
-        KindCase{"Set5Kind10FractionsFractionalQuotient", 5, 10, CheckFractionsFractionalQuotient},
-        KindCase{"Set5Kind11ByPositivePowerOfTen", 5, 11, CheckByPowerOfTen},
-        KindCase{"Set5Kind12ByNegativePowerOfTen", 5, 12, CheckByPowerOfTen},
-        KindCase{"Set6Kind7ZeroOneOrItself", 6, 7, CheckZeroOneOrItself},
-        KindCase{"Set6Kind8WholeByWhole", 6, 8, CheckWholeByWhole},
-        KindCase{"Set6Kind9WholeByFraction", 6, 9, CheckWholeByFraction},
-        KindCase{"Set6Kind10FractionByOneOrTwoDigits", 6, 10, CheckFractionByOneOrTwoDigits},
-        KindCase{"Set6Kind11FractionsWholeOrFractional", 6, 11, CheckFractionsWholeOrFractional},
-        KindCase{"Set6Kind12ByPowerOfTenEitherSign", 6, 12, CheckByPowerOfTenEitherSign},
-        KindCase{"Set7Kind10FractionByOneOrTwoDigits", 7, 10, CheckFractionByOneOrTwoDigits},
-        KindCase{"Set7Kind11FractionsWholeOrFractional", 7, 11, CheckFractionsWholeOrFractional},
-        KindCase{"Set7Kind12WholeByFraction", 7, 12, CheckWholeByFraction}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+        test::KindCase{"Set5Kind1ZeroByFraction", 5, 1, CheckZeroByFraction},
+        test::KindCase{"Set5Kind2FractionByOne", 5, 2, CheckFractionByOne},
+        test::KindCase{"Set5Kind3FractionByItself", 5, 3, CheckFractionByItself},
+        test::KindCase{"Set5Kind4WholeByWhole", 5, 4, CheckWholeByWhole},
+        test::KindCase{"Set5Kind5OneByFraction", 5, 5, CheckOneByFraction},
+        test::KindCase{"Set5Kind6WholeByFraction", 5, 6, CheckWholeByFraction},
+        test::KindCase{"Set5Kind7FractionByOneDigit", 5, 7, CheckFractionByOneDigit},
+        test::KindCase{"Set5Kind8FractionByTwoDigits", 5, 8, CheckFractionByTwoDigits},
+        test::KindCase{"Set5Kind9FractionsWholeQuotient", 5, 9, CheckFractionsWholeQuotient},
+        test::KindCase{"Set5Kind10FractionsFractionalQuotient", 5, 10,
+                       CheckFractionsFractionalQuotient},
+        test::KindCase{"Set5Kind11ByPositivePowerOfTen", 5, 11, CheckByPowerOfTen},
+        test::KindCase{"Set5Kind12ByNegativePowerOfTen", 5, 12, CheckByPowerOfTen},
+        test::KindCase{"Set6Kind7ZeroOneOrItself", 6, 7, CheckZeroOneOrItself},
+        test::KindCase{"Set6Kind8WholeByWhole", 6, 8, CheckWholeByWhole},
+        test::KindCase{"Set6Kind9WholeByFraction", 6, 9, CheckWholeByFraction},
+        test::KindCase{"Set6Kind10FractionByOneOrTwoDigits", 6, 10, CheckFractionByOneOrTwoDigits},
+        test::KindCase{"Set6Kind11FractionsWholeOrFractional", 6, 11,
+                       CheckFractionsWholeOrFractional},
+        test::KindCase{"Set6Kind12ByPowerOfTenEitherSign", 6, 12, CheckByPowerOfTenEitherSign},
+        test::KindCase{"Set7Kind10FractionByOneOrTwoDigits", 7, 10, CheckFractionByOneOrTwoDigits},
+        test::KindCase{"Set7Kind11FractionsWholeOrFractional", 7, 11,
+                       CheckFractionsWholeOrFractional},
+        test::KindCase{"Set7Kind12WholeByFraction", 7, 12, CheckWholeByFraction}),
+    test::KindCaseName);
 
 }  // namespace
 }  // namespace dc

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "support/kind_case.h"
 #include "support/sample.h"
 
 namespace dc {
@@ -17,12 +18,6 @@ using test::ForEachExample;
 using test::Printed;
 using test::Sample;
 using test::Wide;
-
-constexpr int kCards = 360;
-
-bool IsWhole(const Printed& p) {
-  return p.Places() == 0;
-}
 
 // The digits after the comma as a number: 0,0305 gives 305.
 int64_t FractionDigits(const Printed& p) {
@@ -41,7 +36,7 @@ bool IsPowerOf(int64_t x, int64_t base) {
 
 // 10, 100, 1000, ...: the exponent, or 0 when p is no such power.
 int PowerOfTenExponent(const Printed& p) {
-  if (!IsWhole(p) || p.whole < 10 || !IsPowerOf(p.whole, 10)) return 0;
+  if (!p.IsWhole() || p.whole < 10 || !IsPowerOf(p.whole, 10)) return 0;
   return p.WholeDigits() - 1;
 }
 
@@ -117,7 +112,7 @@ void CheckZeroOrOneByCard(const Sample& s) {
 // --- Kinds 3 and 4, set 6 kind 2, set 7 kind 7: a fraction times a whole number ---
 
 bool WholeFactor(const Printed& p) {
-  return IsWhole(p);
+  return p.IsWhole();
 }
 
 // r / 10^places with r a power of 2 or of 5.
@@ -134,10 +129,10 @@ void ExpectSmallFractionTimesWhole(const Sample& s, int places) {
                FractionDigits(p) != 1;
       },
       [&](const Printed& p) {
-        return IsWhole(p) && WholeOfDigits(p, (s.card + s.kind) % 3 + 1) && p.whole != 1;
+        return p.IsWhole() && WholeOfDigits(p, (s.card + s.kind) % 3 + 1) && p.whole != 1;
       }))
       << s.Describe();
-  EXPECT_TRUE(!IsWhole(s.answer) && s.answer.whole < 100) << s.Describe();
+  EXPECT_TRUE(!s.answer.IsWhole() && s.answer.whole < 100) << s.Describe();
 }
 
 void ExpectReciprocal(const Sample& s, int places) {
@@ -152,25 +147,25 @@ void ExpectReciprocalTimesWhole(const Sample& s, int places) {
   EXPECT_TRUE(s.EitherOrder(
       [&](const Printed& p) { return p.whole == 0 && ReciprocalFraction(p, places); },
       [&](const Printed& p) {
-        return IsWhole(p) && p.whole < 10000 && PowerOfTenExponent(p) == 0 && p.whole % scale != 0;
+        return p.IsWhole() && p.whole < 10000 && PowerOfTenExponent(p) == 0 && p.whole % scale != 0;
       }))
       << s.Describe();
-  EXPECT_TRUE(IsWhole(s.answer) && s.answer.whole >= 2 && s.answer.whole <= 19) << s.Describe();
+  EXPECT_TRUE(s.answer.IsWhole() && s.answer.whole >= 2 && s.answer.whole <= 19) << s.Describe();
 }
 
 void ExpectReciprocalWithWholePart(const Sample& s, int places) {
-  const Printed& whole = IsWhole(s.a) ? s.a : s.b;
+  const Printed& whole = s.a.IsWhole() ? s.a : s.b;
   const int64_t most = whole.whole <= 10 ? 19 : 9;
   EXPECT_TRUE(s.EitherOrder(
       [&](const Printed& p) {
         return ReciprocalFraction(p, places) && p.whole >= 1 && p.whole <= most;
       },
       [&](const Printed& p) {
-        return IsWhole(p) && p.whole >= 4 && p.whole < 1000 && PowerOfTenExponent(p) == 0;
+        return p.IsWhole() && p.whole >= 4 && p.whole < 1000 && PowerOfTenExponent(p) == 0;
       }))
       << s.Describe();
   // Below 1000; a product of exactly 1000 may pass by its binary value.
-  EXPECT_TRUE(IsWhole(s.answer) && s.answer.whole <= 1000) << s.Describe();
+  EXPECT_TRUE(s.answer.IsWhole() && s.answer.whole <= 1000) << s.Describe();
 }
 
 void ExpectMixedFractionTimesWhole(const Sample& s, int places) {
@@ -181,10 +176,10 @@ void ExpectMixedFractionTimesWhole(const Sample& s, int places) {
                WholeOfDigits(p, s.example % 3 == 2 ? 2 : 1);
       },
       [&](const Printed& p) {
-        return IsWhole(p) && WholeOfDigits(p, s.example % 3 == 0 ? 2 : 1) && p.whole != 1;
+        return p.IsWhole() && WholeOfDigits(p, s.example % 3 == 0 ? 2 : 1) && p.whole != 1;
       }))
       << s.Describe();
-  EXPECT_TRUE(!IsWhole(s.answer) && s.answer.whole < 100) << s.Describe();
+  EXPECT_TRUE(!s.answer.IsWhole() && s.answer.whole < 100) << s.Describe();
 }
 
 enum class Recipe { kSmall, kMixed, kReciprocal, kTimesWhole, kWithWholePart };
@@ -327,10 +322,10 @@ void ExpectReducible(const Sample& s, int row, int whole_row) {
   const Wide b = s.b.ScaledWide(s.b.Places());
   switch (r.test) {
     case ReducibleTest::kZero:
-      EXPECT_TRUE(s.answer.Places() <= places - 1 && !IsWhole(s.answer)) << s.Describe();
+      EXPECT_TRUE(s.answer.Places() <= places - 1 && !s.answer.IsWhole()) << s.Describe();
       break;
     case ReducibleTest::kTwoZeros:
-      EXPECT_TRUE(s.answer.Places() <= places - 2 && !IsWhole(s.answer)) << s.Describe();
+      EXPECT_TRUE(s.answer.Places() <= places - 2 && !s.answer.IsWhole()) << s.Describe();
       break;
     case ReducibleTest::kTwoZerosMaybeWhole:
       EXPECT_LE(s.answer.Places(), places - 2) << s.Describe();
@@ -369,7 +364,7 @@ void ExpectIntegerProduct(const Sample& s, int x) {
                                          : kThird[x % 9];
     EXPECT_EQ(places, expected) << s.Describe();
   }
-  EXPECT_TRUE(IsWhole(s.answer) && s.answer.whole >= 1) << s.Describe();
+  EXPECT_TRUE(s.answer.IsWhole() && s.answer.whole >= 1) << s.Describe();
   if (s.card % 12 + 1 == s.example) {
     EXPECT_EQ(s.answer.text, "1") << s.Describe();
   }
@@ -413,14 +408,14 @@ void ExpectNegativePower(const Sample& s, int q) {
   if (q == 1) {
     const int k = ce % 6 <= 2 ? p + 1 : p;
     EXPECT_TRUE(s.EitherOrder(power(k, k), [&](const Printed& n) {
-      return IsWhole(n) && WholeOfDigits(n, 3 - e % 3) && n.whole != 1;
+      return n.IsWhole() && WholeOfDigits(n, 3 - e % 3) && n.whole != 1;
     })) << s.Describe();
     return;
   }
   const int k = ce % 8 <= 3 ? p + 1 : p;
   const int64_t unit = ce % 4 <= 1 ? 10 : 100;
   EXPECT_TRUE(s.EitherOrder(power(k, k), [&](const Printed& n) {
-    if (!IsWhole(n) || n.whole % unit != 0) return false;
+    if (!n.IsWhole() || n.whole % unit != 0) return false;
     const int64_t w = n.whole / unit;
     return ce % 2 == 0 ? w >= 11 && w <= 99 && w % 10 != 0 : w >= 2 && w <= 9;
   })) << s.Describe();
@@ -497,7 +492,7 @@ void ExpectPositivePower(const Sample& s, int z, bool whole_part) {
     default:
       // The fraction alone times the power is above 1 and keeps decimals.
       ExpectFractionTimesPower(s, whole_part, digits_in(2, p), [&](int k) {
-        return k >= 1 && k <= p - 1 && k > p - d && !IsWhole(s.answer);
+        return k >= 1 && k <= p - 1 && k > p - d && !s.answer.IsWhole();
       });
       break;
   }
@@ -517,19 +512,19 @@ void CheckPositivePower(const Sample& s) {
   const Printed& answer = s.answer;
   switch (s.level == 1 ? kFirstLevel[z] : kUpperLevels[z]) {
     case kBelowOne:
-      EXPECT_TRUE(answer.whole == 0 && !IsWhole(answer)) << s.Describe();
+      EXPECT_TRUE(answer.whole == 0 && !answer.IsWhole()) << s.Describe();
       break;
     case kWhole:
-      EXPECT_TRUE(IsWhole(answer)) << s.Describe();
+      EXPECT_TRUE(answer.IsWhole()) << s.Describe();
       break;
     case kWholeEndingInZero:
-      EXPECT_TRUE(IsWhole(answer) && answer.whole % 10 == 0) << s.Describe();
+      EXPECT_TRUE(answer.IsWhole() && answer.whole % 10 == 0) << s.Describe();
       break;
     case kWholeNotEndingInZero:
-      EXPECT_TRUE(IsWhole(answer) && answer.whole % 10 != 0) << s.Describe();
+      EXPECT_TRUE(answer.IsWhole() && answer.whole % 10 != 0) << s.Describe();
       break;
     case kAboveOne:
-      EXPECT_TRUE(answer.whole >= 1 && !IsWhole(answer)) << s.Describe();
+      EXPECT_TRUE(answer.whole >= 1 && !answer.IsWhole()) << s.Describe();
       break;
   }
 }
@@ -542,49 +537,37 @@ void CheckPowerOfTen(const Sample& s) {
   ExpectPositivePower(s, s.card % 8 / 2, s.example % 2 == 1);
 }
 
-struct KindCase {
-  const char* name;
-  int action;
-  int kind;
-  void (*check)(const Sample&);
-};
-
-void PrintTo(const KindCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class MultiplicationKind : public ::testing::TestWithParam<KindCase> {};
+class MultiplicationKind : public test::KindTest {};
 
 TEST_P(MultiplicationKind, KeepsItsPromisesOnEveryCardPositionAndLevel) {
-  const KindCase& c = GetParam();
-  ForEachExample(c.action, c.kind, kCards, c.check);
+  CheckEveryExample();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllMultiplicationKinds, MultiplicationKind,
-    ::testing::Values(KindCase{"Set4Kind1ByZero", 4, 1, CheckByZero},
-                      KindCase{"Set4Kind2ByOne", 4, 2, CheckByOne},
-                      KindCase{"Set4Kind3BelowOneByWhole", 4, 3, CheckBelowOneByWhole},
-                      KindCase{"Set4Kind4AboveOneByWhole", 4, 4, CheckAboveOneByWhole},
-                      KindCase{"Set4Kind5TwoFractions", 4, 5, CheckTwoFractions},
-                      KindCase{"Set4Kind6TwoFractions", 4, 6, CheckTwoFractions},
-                      KindCase{"Set4Kind7Reducible", 4, 7, CheckReducible},
-                      KindCase{"Set4Kind8Reducible", 4, 8, CheckReducible},
-                      KindCase{"Set4Kind9WholeProduct", 4, 9, CheckWholeProduct},
-                      KindCase{"Set4Kind10NegativePower", 4, 10, CheckNegativePower},
-                      KindCase{"Set4Kind11PositivePower", 4, 11, CheckPositivePower},
-                      KindCase{"Set4Kind12PositivePowerWithWholePart", 4, 12, CheckPositivePower},
-                      KindCase{"Set6Kind1ZeroOrOne", 6, 1, CheckZeroOrOneByCard},
-                      KindCase{"Set6Kind2FractionTimesWhole", 6, 2, CheckFractionTimesWholeCycle},
-                      KindCase{"Set6Kind3TwoFractions", 6, 3, CheckTwoFractions},
-                      KindCase{"Set6Kind4Reducible", 6, 4, CheckReducible},
-                      KindCase{"Set6Kind5WholeProduct", 6, 5, CheckWholeProduct},
-                      KindCase{"Set6Kind6PowerOfTen", 6, 6, CheckPowerOfTen},
-                      KindCase{"Set7Kind7FractionTimesWhole", 7, 7, CheckFractionTimesWholeCycle},
-                      KindCase{"Set7Kind8TwoFractions", 7, 8, CheckTwoFractions},
-                      KindCase{"Set7Kind9ReducibleOrWholeProduct", 7, 9,
-                               CheckReducibleOrWholeProduct}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        test::KindCase{"Set4Kind1ByZero", 4, 1, CheckByZero},
+        test::KindCase{"Set4Kind2ByOne", 4, 2, CheckByOne},
+        test::KindCase{"Set4Kind3BelowOneByWhole", 4, 3, CheckBelowOneByWhole},
+        test::KindCase{"Set4Kind4AboveOneByWhole", 4, 4, CheckAboveOneByWhole},
+        test::KindCase{"Set4Kind5TwoFractions", 4, 5, CheckTwoFractions},
+        test::KindCase{"Set4Kind6TwoFractions", 4, 6, CheckTwoFractions},
+        test::KindCase{"Set4Kind7Reducible", 4, 7, CheckReducible},
+        test::KindCase{"Set4Kind8Reducible", 4, 8, CheckReducible},
+        test::KindCase{"Set4Kind9WholeProduct", 4, 9, CheckWholeProduct},
+        test::KindCase{"Set4Kind10NegativePower", 4, 10, CheckNegativePower},
+        test::KindCase{"Set4Kind11PositivePower", 4, 11, CheckPositivePower},
+        test::KindCase{"Set4Kind12PositivePowerWithWholePart", 4, 12, CheckPositivePower},
+        test::KindCase{"Set6Kind1ZeroOrOne", 6, 1, CheckZeroOrOneByCard},
+        test::KindCase{"Set6Kind2FractionTimesWhole", 6, 2, CheckFractionTimesWholeCycle},
+        test::KindCase{"Set6Kind3TwoFractions", 6, 3, CheckTwoFractions},
+        test::KindCase{"Set6Kind4Reducible", 6, 4, CheckReducible},
+        test::KindCase{"Set6Kind5WholeProduct", 6, 5, CheckWholeProduct},
+        test::KindCase{"Set6Kind6PowerOfTen", 6, 6, CheckPowerOfTen},
+        test::KindCase{"Set7Kind7FractionTimesWhole", 7, 7, CheckFractionTimesWholeCycle},
+        test::KindCase{"Set7Kind8TwoFractions", 7, 8, CheckTwoFractions},
+        test::KindCase{"Set7Kind9ReducibleOrWholeProduct", 7, 9, CheckReducibleOrWholeProduct}),
+    test::KindCaseName);
 
 }  // namespace
 }  // namespace dc

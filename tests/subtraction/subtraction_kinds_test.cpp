@@ -9,6 +9,7 @@
 
 #include "generators/subtraction/subtraction_blocks.h"
 #include "subtraction/subtraction_expectations.h"
+#include "support/kind_case.h"
 #include "support/sample.h"
 
 namespace dc {
@@ -23,18 +24,12 @@ using test::Printed;
 using test::Sample;
 using test::WholeRange;
 
-constexpr int kCards = 360;
-
 int64_t Pow10(int k) {
   return static_cast<int64_t>(test::WidePowerOfTen(k));
 }
 
 int DigitsOf(int64_t x) {
   return static_cast<int>(std::to_string(x).size());
-}
-
-bool IsWhole(const Printed& p) {
-  return p.Places() == 0;
 }
 
 // Exactly `places` decimals, the first and the last not zero.
@@ -83,7 +78,7 @@ void CheckZeroFromFraction(const Sample& s) {
 // Both operands carry the same fraction; the result is a whole number not ending in 0.
 void ExpectWholeResultNotMultipleOfTen(const Sample& s, int n, int places) {
   EXPECT_TRUE(FullFraction(s.a, places) && s.b.fraction == s.a.fraction) << s.Describe();
-  EXPECT_TRUE(IsWhole(s.answer) && s.answer.whole % 10 != 0) << s.Describe();
+  EXPECT_TRUE(s.answer.IsWhole() && s.answer.whole % 10 != 0) << s.Describe();
   ExpectWholePair(s, n);
 }
 
@@ -100,7 +95,7 @@ void ExpectWholeResultMultipleOfTen(const Sample& s, bool one_digit_rest, int te
                                     Rest rest, int places) {
   EXPECT_TRUE(FullFraction(s.a, places) && s.b.fraction == s.a.fraction) << s.Describe();
   const int64_t result = s.answer.whole;
-  EXPECT_TRUE(IsWhole(s.answer) && result % 10 == 0) << s.Describe();
+  EXPECT_TRUE(s.answer.IsWhole() && result % 10 == 0) << s.Describe();
   EXPECT_GE(s.b.whole, 1) << s.Describe();
   if (s.level != 3) {
     EXPECT_TRUE(result >= 10 && result <= 90 && s.a.whole < 100) << s.Describe();
@@ -134,7 +129,7 @@ void CheckWholeResultMultipleOfTen(const Sample& s) {
 
 // A whole minuend; the answer has the subtrahend's places and is below IntA - IntB.
 void ExpectFractionFromWhole(const Sample& s, int n, int places) {
-  EXPECT_TRUE(IsWhole(s.a) && FullFraction(s.b, places)) << s.Describe();
+  EXPECT_TRUE(s.a.IsWhole() && FullFraction(s.b, places)) << s.Describe();
   EXPECT_TRUE(s.answer.Places() == places && s.answer.whole == s.a.whole - s.b.whole - 1)
       << s.Describe();
   ExpectWholePair(s, n);
@@ -368,7 +363,7 @@ void CheckMorePlacesInSubtrahendSmallWholes(const Sample& s) {
 void CheckWholeFromFraction(const Sample& s) {
   const int n = Sum(s);
   const int places = PlacesFor(s.level, n % 2 == 1);
-  EXPECT_TRUE(FullFraction(s.a, places) && IsWhole(s.b) && s.answer.Places() == places)
+  EXPECT_TRUE(FullFraction(s.a, places) && s.b.IsWhole() && s.answer.Places() == places)
       << s.Describe();
   const int r = n % 15;
   if (r == 1 || r == 6 || r == 9 || r == 14) {
@@ -434,7 +429,7 @@ void CheckMixedDifferentOrSameLength(const Sample& s) {
 // minuend's own whole part.
 void ExpectWholeFromFractionOnceEqual(const Sample& s) {
   const int n = Sum(s);
-  EXPECT_TRUE(FullFraction(s.a, PlacesByQuarter(s)) && IsWhole(s.b)) << s.Describe();
+  EXPECT_TRUE(FullFraction(s.a, PlacesByQuarter(s)) && s.b.IsWhole()) << s.Describe();
   if (n % 12 + 1 == s.example) {
     const WholeRange pair = ExpectedWholePair(s.level, n, s.example);
     EXPECT_TRUE(s.a.whole == s.b.whole && s.answer.whole == 0 && s.a.whole >= pair.a_lo &&
@@ -492,49 +487,41 @@ void CheckAllDifferentOrSameLength(const Sample& s) {
   }
 }
 
-struct KindCase {
-  const char* name;
-  int action;
-  int kind;
-  void (*check)(const Sample&);
-};
-
-void PrintTo(const KindCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class SubtractionKind : public ::testing::TestWithParam<KindCase> {};
+class SubtractionKind : public test::KindTest {};
 
 TEST_P(SubtractionKind, KeepsItsPromisesOnEveryCardPositionAndLevel) {
-  const KindCase& c = GetParam();
-  ForEachExample(c.action, c.kind, kCards, c.check);
+  CheckEveryExample();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllSubtractionKinds, SubtractionKind,
     ::testing::Values(
-        KindCase{"Set2Kind1ZeroFromFraction", 2, 1, CheckZeroFromFraction},
-        KindCase{"Set2Kind2WholeResultNotMultipleOfTen", 2, 2, CheckWholeResultNotMultipleOfTen},
-        KindCase{"Set2Kind3WholeResultMultipleOfTen", 2, 3, CheckWholeResultMultipleOfTen},
-        KindCase{"Set2Kind4FractionFromWhole", 2, 4, CheckFractionFromWhole},
-        KindCase{"Set2Kind5MorePlacesInMinuend", 2, 5, CheckMorePlacesInMinuend},
-        KindCase{"Set2Kind6MorePlacesInSubtrahend", 2, 6, CheckMorePlacesInSubtrahend},
-        KindCase{"Set2Kind7EqualPlaces", 2, 7, CheckEqualPlaces},
-        KindCase{"Set2Kind8ShorterResult", 2, 8, CheckShorterResult},
-        KindCase{"Set2Kind9EqualLengthOperands", 2, 9, CheckEqualLengthOperands},
-        KindCase{"Set2Kind10SmallWholes", 2, 10, CheckMorePlacesInSubtrahendSmallWholes},
-        KindCase{"Set2Kind11WholeFromFraction", 2, 11, CheckWholeFromFraction},
-        KindCase{"Set2Kind12ZeroResult", 2, 12, CheckZeroResult},
-        KindCase{"Set3Kind7WholeResult", 3, 7, CheckMixedWholeResult},
-        KindCase{"Set3Kind8FractionFromWhole", 3, 8, CheckFractionFromWhole},
-        KindCase{"Set3Kind9EqualPlacesOrShorterResult", 3, 9, CheckMixedEqualOrShorter},
-        KindCase{"Set3Kind10DifferentPlacesOrSameLength", 3, 10, CheckMixedDifferentOrSameLength},
-        KindCase{"Set3Kind11DifferentPlacesOrSameLength", 3, 11, CheckMixedDifferentOrSameLength},
-        KindCase{"Set3Kind12ZeroOrWholeFromFraction", 3, 12, CheckMixedZeroOrWhole},
-        KindCase{"Set7Kind4WholeAndFractionEitherWay", 7, 4, CheckAllWholeAndFraction},
-        KindCase{"Set7Kind5EqualShorterOrWholeResult", 7, 5, CheckAllEqualShorterOrWhole},
-        KindCase{"Set7Kind6DifferentPlacesOrSameLength", 7, 6, CheckAllDifferentOrSameLength}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+        test::KindCase{"Set2Kind1ZeroFromFraction", 2, 1, CheckZeroFromFraction},
+        test::KindCase{"Set2Kind2WholeResultNotMultipleOfTen", 2, 2,
+                       CheckWholeResultNotMultipleOfTen},
+        test::KindCase{"Set2Kind3WholeResultMultipleOfTen", 2, 3, CheckWholeResultMultipleOfTen},
+        test::KindCase{"Set2Kind4FractionFromWhole", 2, 4, CheckFractionFromWhole},
+        test::KindCase{"Set2Kind5MorePlacesInMinuend", 2, 5, CheckMorePlacesInMinuend},
+        test::KindCase{"Set2Kind6MorePlacesInSubtrahend", 2, 6, CheckMorePlacesInSubtrahend},
+        test::KindCase{"Set2Kind7EqualPlaces", 2, 7, CheckEqualPlaces},
+        test::KindCase{"Set2Kind8ShorterResult", 2, 8, CheckShorterResult},
+        test::KindCase{"Set2Kind9EqualLengthOperands", 2, 9, CheckEqualLengthOperands},
+        test::KindCase{"Set2Kind10SmallWholes", 2, 10, CheckMorePlacesInSubtrahendSmallWholes},
+        test::KindCase{"Set2Kind11WholeFromFraction", 2, 11, CheckWholeFromFraction},
+        test::KindCase{"Set2Kind12ZeroResult", 2, 12, CheckZeroResult},
+        test::KindCase{"Set3Kind7WholeResult", 3, 7, CheckMixedWholeResult},
+        test::KindCase{"Set3Kind8FractionFromWhole", 3, 8, CheckFractionFromWhole},
+        test::KindCase{"Set3Kind9EqualPlacesOrShorterResult", 3, 9, CheckMixedEqualOrShorter},
+        test::KindCase{"Set3Kind10DifferentPlacesOrSameLength", 3, 10,
+                       CheckMixedDifferentOrSameLength},
+        test::KindCase{"Set3Kind11DifferentPlacesOrSameLength", 3, 11,
+                       CheckMixedDifferentOrSameLength},
+        test::KindCase{"Set3Kind12ZeroOrWholeFromFraction", 3, 12, CheckMixedZeroOrWhole},
+        test::KindCase{"Set7Kind4WholeAndFractionEitherWay", 7, 4, CheckAllWholeAndFraction},
+        test::KindCase{"Set7Kind5EqualShorterOrWholeResult", 7, 5, CheckAllEqualShorterOrWhole},
+        test::KindCase{"Set7Kind6DifferentPlacesOrSameLength", 7, 6,
+                       CheckAllDifferentOrSameLength}),
+    test::KindCaseName);
 
 }  // namespace
 }  // namespace dc

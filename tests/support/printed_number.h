@@ -17,6 +17,7 @@ struct Printed {
   bool valid = false;
 
   int Places() const { return static_cast<int>(fraction.size()); }
+  bool IsWhole() const { return fraction.empty(); }
   // Zeros right after the comma.
   int LeadingZeros() const;
   int WholeDigits() const { return static_cast<int>(std::to_string(whole).size()); }
