@@ -16,12 +16,9 @@ namespace {
 
 using test::ForEachExample;
 using test::PlacesFor;
+using test::Pow10;
 using test::Printed;
 using test::Sample;
-
-int Pow10(int n) {
-  return OneThenZeros(n + 1);
-}
 
 // The whole parts of the two addends follow the pattern m mod 3 of the whole-pair blocks:
 // 0: their sum has one digit more than the longer; 1: equal lengths, the sum no longer;

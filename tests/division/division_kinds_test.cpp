@@ -20,16 +20,13 @@ namespace {
 using test::ForEachExample;
 using test::HasMiddleZero;
 using test::PlacesFor;
+using test::Pow10;
 using test::Printed;
 using test::Sample;
 
 // The digits of a printed number as a whole number: 0,045 gives 45, 12,5 gives 125.
 int64_t DigitsOf(const Printed& p) {
   return p.Scaled(p.Places());
-}
-
-int64_t Pow10(int k) {
-  return static_cast<int64_t>(test::WidePowerOfTen(k));
 }
 
 bool IsPowerOf(int64_t x, int64_t base) {
@@ -55,15 +52,6 @@ int PowerOfTenExponent(const Printed& x, bool negative) {
              : 0;
 }
 
-int FixedPlaces(const Sample& s) {
-  return PlacesFor(s.level, true);
-}
-int EvenFirstPlaces(const Sample& s) {
-  return PlacesFor(s.level, s.card % 2 == 0);
-}
-int OddFirstPlaces(const Sample& s) {
-  return PlacesFor(s.level, s.card % 2 == 1);
-}
 int PositionPlaces(const Sample& s) {
   if (s.level == 1) return 1;
   return (s.level == 2 ? 2 : 4) + (s.example >= 7 ? 1 : 0);

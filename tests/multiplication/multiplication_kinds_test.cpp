@@ -52,16 +52,6 @@ bool WholeOfDigits(const Printed& p, int digits) {
   return p.WholeDigits() == digits && p.whole % 10 != 0;
 }
 
-int EvenFirstPlaces(const Sample& s) {
-  return 2 * s.level - 1 + (s.card % 2 == 0 ? 0 : 1);
-}
-int OddFirstPlaces(const Sample& s) {
-  return 2 * s.level - 1 + (s.card % 2 == 1 ? 0 : 1);
-}
-int FixedPlaces(const Sample& s) {
-  return 2 * s.level - 1;
-}
-
 // --- Whole parts by the ten-row pattern ---
 
 enum class WholeClass { kZero, kOneDigit, kTens, kTwoDigit, kOther };

@@ -20,13 +20,10 @@ using test::Borrows;
 using test::ExpectedWholePair;
 using test::ForEachExample;
 using test::PlacesFor;
+using test::Pow10;
 using test::Printed;
 using test::Sample;
 using test::WholeRange;
-
-int64_t Pow10(int k) {
-  return static_cast<int64_t>(test::WidePowerOfTen(k));
-}
 
 int DigitsOf(int64_t x) {
   return static_cast<int>(std::to_string(x).size());

@@ -30,7 +30,10 @@ struct Printed {
 
 Printed Parse(const std::string& text);
 
-// 10^k as a wide integer.
+// 10^k as a wide integer, and as a 64-bit one for k <= 18.
 Wide WidePowerOfTen(int k);
+inline int64_t Pow10(int k) {
+  return static_cast<int64_t>(WidePowerOfTen(k));
+}
 
 }  // namespace dc::test

@@ -69,4 +69,16 @@ inline int PlacesFor(int level, bool first) {
   return 2 * level - (first ? 1 : 0);
 }
 
+// The places patterns as a sample's card should show them: 1/3/5 whatever the card, or by the
+// parity of the card number.
+inline int FixedPlaces(const Sample& s) {
+  return PlacesFor(s.level, true);
+}
+inline int OddFirstPlaces(const Sample& s) {
+  return PlacesFor(s.level, s.card % 2 == 1);
+}
+inline int EvenFirstPlaces(const Sample& s) {
+  return PlacesFor(s.level, s.card % 2 == 0);
+}
+
 }  // namespace dc::test
