@@ -62,9 +62,10 @@ QStringList Lines(const std::vector<std::string>& texts) {
   return lines;
 }
 
+// The number of the checked action button: 1 for RadioButton1 ... 7 for RadioButton7.
 int CheckedActionTag(const TForm1& form) {
-  for (auto* button : form.ActionButtons) {
-    if (button->isChecked()) return button->property("tag").toInt();
+  for (int tag = 1; tag <= 7; ++tag) {
+    if (form.ActionButtons[tag - 1]->isChecked()) return tag;
   }
   return 0;
 }
