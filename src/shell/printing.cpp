@@ -1,10 +1,12 @@
 #include "shell/printing.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
 
+#include "core/file_names.h"
 #include "shell/dialogs.h"
 #include "shell/document_view.h"
 
@@ -81,19 +83,38 @@ bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFon
   return true;
 }
 
+QString AnswersFileBeside(const QString& cards_file) {
+  const QFileInfo file(cards_file);
+  const QString folder = cards_file.left(cards_file.size() - file.fileName().size());
+  const QString suffix = file.suffix();
+  QString name = folder + file.completeBaseName() + QString::fromUtf8(kAnswersFileSuffix);
+  if (!suffix.isEmpty()) name += QLatin1Char('.') + suffix;
+  return name;
+}
+
 void PrintDocuments(QWidget* parent, ShellDialogs& dialogs, QPrinter& printer,
                     const Document& cards, const Document& answers, const QFont& font) {
   if (!dialogs.ChoosePrinter(parent, printer)) return;
+  // A printer that writes a file would write both jobs into the one file the user chose,
+  // the answers over the cards: the answers get a file of their own beside it.
+  const QString chosen_file = printer.outputFileName();
   struct Job {
     QString name;
     const Document& document;
+    QString file;
   };
-  const Job jobs[] = {{QStringLiteral("Карточки"), cards}, {QStringLiteral("Ответы"), answers}};
-  for (int i = 0; i < 2; ++i) {
-    printer.setDocName(jobs[i].name);
-    dialogs.PrepareJob(printer, i);
+  const Job jobs[] = {
+      {QStringLiteral("Карточки"), cards, chosen_file},
+      {QStringLiteral("Ответы"), answers,
+       chosen_file.isEmpty() ? QString() : AnswersFileBeside(chosen_file)},
+  };
+  for (const Job& job : jobs) {
+    printer.setDocName(job.name);
+    if (!chosen_file.isEmpty()) printer.setOutputFileName(job.file);
     QString error;
-    if (!PrintLines(printer, LineTexts(jobs[i].document), font, &error)) {
+    const bool printed = PrintLines(printer, LineTexts(job.document), font, &error);
+    if (!chosen_file.isEmpty()) printer.setOutputFileName(chosen_file);
+    if (!printed) {
       dialogs.ShowError(parent, error);
       return;
     }

@@ -18,6 +18,10 @@ class ShellDialogs;
 bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFont& font,
                 QString* error);
 
+// Where the answers go when the printer writes the cards into `cards_file`: beside it, with
+// "_ответы" added before the extension.
+QString AnswersFileBeside(const QString& cards_file);
+
 // Asks for the printer, then prints the cards and the answers as two jobs. An error is shown
 // and ends the command.
 void PrintDocuments(QWidget* parent, ShellDialogs& dialogs, QPrinter& printer,
