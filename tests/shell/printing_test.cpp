@@ -13,6 +13,8 @@
 namespace dc::shell::testing {
 namespace {
 
+constexpr double kPointsPerMillimetre = 72.0 / 25.4;
+
 // The printed words in order, whatever the line breaks and spacing.
 QStringList Words(const QString& text) {
   QString plain = text;
@@ -138,6 +140,38 @@ TEST_F(Printing, LongRunBreaksIntoPagesAndLosesNothing) {
   EXPECT_TRUE(PrintedLines({card_pages[1]}).size() < 112 - 8);
   const QStringList answer_pages = PdfPages(Path(QStringLiteral("cards_ответы.pdf")));
   EXPECT_EQ(Words(answer_pages.join('\n')), Words(form->AnswersDocument()));
+}
+
+// Every printed word lies at least 20 mm inside each edge of an A4 sheet.
+TEST_F(Printing, PagesKeepMarginsOfTwentyMillimetres) {
+  auto form = OpenWindow();
+  dialogs_.print_file = Path(QStringLiteral("cards.pdf"));
+  form->RadioButton10->setChecked(true);
+  Generate(*form, 1, 8);
+  form->BitBtn3Click();
+  EXPECT_TRUE(dialogs_.errors.empty());
+  const double margin = 20 * kPointsPerMillimetre;
+  for (const char* name : {"cards.pdf", "cards_ответы.pdf"}) {
+    SCOPED_TRACE(name);
+    const auto pages = PdfWordBoxes(Path(QString::fromUtf8(name)));
+    ASSERT_FALSE(pages.empty());
+    double left = 1e9;
+    double top = 1e9;
+    for (const auto& page : pages) {
+      EXPECT_NEAR(page.size.width(), 210 * kPointsPerMillimetre, 1);
+      EXPECT_NEAR(page.size.height(), 297 * kPointsPerMillimetre, 1);
+      ASSERT_FALSE(page.words.empty());
+      for (const QRectF& word : page.words) {
+        left = std::min(left, word.left());
+        top = std::min(top, word.top());
+        EXPECT_LE(word.right(), page.size.width() - margin);
+        EXPECT_LE(word.bottom(), page.size.height() - margin);
+      }
+    }
+    EXPECT_GE(left, margin);
+    EXPECT_GE(top, margin);
+    EXPECT_LE(left, margin + 1);  // the text starts at the margin, not further in
+  }
 }
 
 TEST_F(Printing, CancelledPrinterChoicePrintsNothing) {
