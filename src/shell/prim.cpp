@@ -198,7 +198,10 @@ TForm1::TForm1(const QString& settings_path, ShellDialogs* dialogs, QWidget* par
 TForm1::~TForm1() = default;
 
 QPrinter& TForm1::Printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    SetUpPrintPage(*printer_);  // so that the print dialog shows the margins used
+  }
   return *printer_;
 }
 

@@ -2,9 +2,12 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
+#include <algorithm>
 
 #include "core/file_names.h"
 #include "shell/dialogs.h"
@@ -12,6 +15,10 @@
 
 namespace dc::shell {
 namespace {
+
+// A printer may print almost to the paper's edge and another clips there: the text keeps
+// this far inside every edge.
+constexpr qreal kPrintMarginMillimetres = 20;
 
 // Breaks a line into pieces no wider than `width`, at ordinary spaces where it can.
 QStringList FitLine(const QString& line, const QFontMetrics& metrics, int width) {
@@ -49,8 +56,19 @@ QStringList FitLine(const QString& line, const QFontMetrics& metrics, int width)
 
 }  // namespace
 
+void SetUpPrintPage(QPrinter& printer) {
+  if (!printer.pageLayout().pageSize().isValid()) printer.setPageSize(QPageSize(QPageSize::A4));
+  const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
+  const auto at_least = [](qreal margin) { return std::max(margin, kPrintMarginMillimetres); };
+  printer.setPageMargins(QMarginsF(at_least(chosen.left()), at_least(chosen.top()),
+                                   at_least(chosen.right()), at_least(chosen.bottom())),
+                         QPageLayout::Millimeter);
+  printer.setFullPage(false);
+}
+
 bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFont& font,
                 QString* error) {
+  SetUpPrintPage(printer);
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (error)

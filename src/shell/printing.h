@@ -13,8 +13,12 @@ namespace dc::shell {
 
 class ShellDialogs;
 
-// Prints the lines as plain text, one after another, starting a new page when one is full.
-// A line wider than the page goes on over the next printed lines, broken at spaces.
+// A4 when the printer sets no paper size, and margins of at least 20 mm on every side.
+void SetUpPrintPage(QPrinter& printer);
+
+// Prints the lines as plain text inside the page's margins, one after another, starting a new page
+// when one is full. A line wider than the page goes on over the next printed lines, broken at
+// spaces.
 bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFont& font,
                 QString* error);
 
