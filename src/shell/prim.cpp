@@ -468,6 +468,7 @@ void TForm1::BitBtn1Click() {
   const CardRunResult result = RunCards(request, run_context_, cards_, answers_, &observer);
   // A reversed range leaves everything as it was: nothing to show again.
   if (result.outcome != CardRunOutcome::kNothingToDo) {
+    shown_run_ = request;
     observer.Update();
     ShowDocuments();
   }
@@ -500,8 +501,9 @@ void TForm1::SpinEdit1Change() {
 }
 
 void TForm1::BitBtn2Click() {
-  const QString base = QString::fromStdString(
-      SavedFilesBaseName(CheckedAction(), SpinEdit1->value(), SpinEdit2->value(), CheckedLevel()));
+  // The names tell what the documents hold, whatever the fields say by now.
+  const QString base = QString::fromStdString(SavedFilesBaseName(
+      shown_run_.action, shown_run_.beg_number, shown_run_.end_number, shown_run_.level));
   SaveDocuments(this, *dialogs_, cards_, answers_, base);
 }
 
@@ -593,11 +595,6 @@ void TForm1::EnableSaveAndPrint(bool enabled) {
 
 int TForm1::CheckedAction() const {
   return std::max(ActionGroup->checkedId(), 0);
-}
-
-int TForm1::CheckedLevel() const {
-  const int level = LevelGroup->checkedId();
-  return level > 0 ? level : Level;
 }
 
 }  // namespace dc::shell

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/card_run.h"
 #include "core/document.h"
 #include "core/run_context.h"
 #include "shell/dialogs.h"
@@ -139,7 +140,6 @@ class TForm1 : public QMainWindow {
   void ShowDocument(QTextEdit* pane, const Document& document);
   // The action set of the checked action button, 0 when none is checked.
   int CheckedAction() const;
-  int CheckedLevel() const;
 
   QString settings_path_;
   std::unique_ptr<ShellDialogs> own_dialogs_;
@@ -148,6 +148,7 @@ class TForm1 : public QMainWindow {
   RunContext run_context_;
   Document cards_;
   Document answers_;
+  CardRunRequest shown_run_;  // the run whose cards and answers the panes show
   QString status_text_;
   bool status_shown_ = true;
 };
