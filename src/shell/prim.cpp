@@ -31,6 +31,7 @@
 #include "core/file_names.h"
 #include "shell/about.h"
 #include "shell/descriptions.h"
+#include "shell/document_pane.h"
 #include "shell/document_view.h"
 #include "shell/printing.h"
 #include "shell/saving.h"
@@ -98,10 +99,8 @@ QFrame* MakePane(const char* name, const char* title_name, const char* edit_name
   QFont title_font = (*label)->font();
   title_font.setBold(true);
   (*label)->setFont(title_font);
-  *edit = new QTextEdit(pane);
+  *edit = new DocumentPane(pane);
   (*edit)->setObjectName(Text(edit_name));
-  (*edit)->setReadOnly(true);
-  (*edit)->setUndoRedoEnabled(false);
   (*edit)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   (*edit)->setFont(PaneFont());
   (*edit)->document()->setDefaultFont(PaneFont());
