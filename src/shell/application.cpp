@@ -18,7 +18,8 @@ void SetUpApplication(QApplication& application) {
     QApplication::installTranslator(translator);
   }
 
-  QApplication::setApplicationDisplayName(QStringLiteral("Десятичные дроби"));
+  // No display name: the window system would add it to every title, the caption's own
+  // included, and the dialogs' titles would no longer read as they are written.
   QApplication::setDesktopFileName(QStringLiteral("decimal-cards"));
   // Outside a desktop session no icon theme is set; the save and print icons then come from
   // the theme GTK installs everywhere.

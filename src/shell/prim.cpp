@@ -473,11 +473,16 @@ void TForm1::BitBtn1Click() {
   }
   QApplication::restoreOverrideCursor();
 
-  if (result.outcome == CardRunOutcome::kFailed) {
-    dialogs_->ShowError(this, QString::fromStdString(result.error));
-    return;
+  switch (result.outcome) {
+    case CardRunOutcome::kNothingToDo:
+      SetStatusText(Text("Начальный № больше конечного: карточки не сформированы."));
+      return;
+    case CardRunOutcome::kFailed:
+      dialogs_->ShowError(this, QString::fromStdString(result.error));
+      return;
+    case CardRunOutcome::kCompleted:
+      break;
   }
-  if (result.outcome != CardRunOutcome::kCompleted) return;
   RichEdit1->setEnabled(true);
   RichEdit2->setEnabled(true);
   EnableSaveAndPrint(true);

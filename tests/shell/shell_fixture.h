@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,6 +21,14 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace dc::shell::testing {
+
+// The title the window system shows for a window titled `title`: the platform adds the
+// application's display name, when the program sets one, unless the title ends with it.
+inline QString ShownTitle(const QString& title) {
+  const QString name = QGuiApplication::applicationDisplayName();
+  if (name == QCoreApplication::applicationName() || title.endsWith(name)) return title;
+  return title.isEmpty() ? name : title + QStringLiteral(" — ") + name;
+}
 
 // Answers the window's questions from lists prepared by the test and records what was asked.
 class FakeDialogs : public ShellDialogs {
