@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 
 #include "shell_fixture.h"
 
@@ -27,7 +28,12 @@ TEST_F(PaneKeys, ScrollSelectAndCopyButNeverEdit) {
   auto form = OpenWindow();
   form->show();
   Generate(*form, 1, 20);
-  QApplication::processEvents();
+  // The pane sets its scroll range a moment after the text is laid out, as before a user's
+  // first key.
+  for (int i = 0; i < 10; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
   QTextEdit* pane = form->RichEdit1;
   QScrollBar* bar = pane->verticalScrollBar();
   ASSERT_GT(bar->maximum(), bar->pageStep());
