@@ -380,10 +380,18 @@ void TForm1::ConnectHandlers() {
     if (checked) RadioButton1Click(action);
   });
   connect(LevelGroup, &QButtonGroup::idToggled, this, [this](int level, bool checked) {
-    using Handler = void (TForm1::*)();
-    static constexpr Handler kLevelHandlers[] = {
-        &TForm1::RadioButton8Click, &TForm1::RadioButton9Click, &TForm1::RadioButton10Click};
-    if (checked) (this->*kLevelHandlers[level - 1])();
+    if (!checked) return;
+    switch (level) {
+      case 1:
+        RadioButton8Click();
+        break;
+      case 2:
+        RadioButton9Click();
+        break;
+      default:
+        RadioButton10Click();
+        break;
+    }
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

@@ -13,7 +13,6 @@
 #include "core/run_context.h"
 #include "shell/dialogs.h"
 
-class QBoxLayout;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
