@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "core/card_run.h"
@@ -228,19 +228,32 @@ std::vector<std::vector<std::string>> PdfPageLines(const fs::path& pdf) {
   return pages;
 }
 
-// Page sizes in points, as pdfinfo reports them for every page.
+// Page sizes in points, as pdfinfo reports them for every page ("Page    1 size: 595 x 842 pts").
 std::vector<std::pair<double, double>> PdfPageSizes(const fs::path& pdf) {
   const fs::path info = pdf.string() + ".info";
   const std::string command =
       "pdfinfo -f 1 -l 9999 '" + pdf.string() + "' > '" + info.string() + "'";
   if (std::system(command.c_str()) != 0) return {};
   std::vector<std::pair<double, double>> sizes;
-  const std::regex size_line(R"(Page +\d+ size: +([\d.]+) x ([\d.]+) pts)");
-  const std::string text = ReadFile(info);
-  for (std::sregex_iterator it(text.begin(), text.end(), size_line), end; it != end; ++it) {
-    sizes.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+  std::istringstream lines(ReadFile(info));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t at = line.find(" size: ");
+    if (!line.starts_with("Page ") || at == std::string::npos) continue;
+    double width = 0;
+    double height = 0;
+    if (std::sscanf(line.c_str() + at, " size: %lf x %lf", &width, &height) == 2) {
+      sizes.emplace_back(width, height);
+    }
   }
   return sizes;
+}
+
+// The card number of a header line such as "Вариант 1.17." (prefix "Вариант 1."), or 0.
+int HeaderNumber(const std::string& line, const std::string& prefix) {
+  if (!line.starts_with(prefix) || !line.ends_with('.')) return 0;
+  const std::string digits = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(digits);
 }
 
 // A word processor lays a saved run out on A4 and never breaks a page inside a card or
@@ -268,12 +281,12 @@ TEST(RtfRoundTrip, WordProcessorPrintsWholeCardsOnA4) {
   // (which pdftotext may split where the word processor wraps it).
   const struct {
     const char* name;
-    std::regex header;
+    const char* header;
     size_t min_lines;
     size_t max_lines;
   } documents[] = {
-      {"cards", std::regex(R"(^Вариант 1\.(\d+)\.$)"), 12, 12},
-      {"answers", std::regex(R"(^1\.(\d+)\.$)"), 1, 10},
+      {"cards", "Вариант 1.", 12, 12},
+      {"answers", "1.", 1, 10},
   };
   for (const auto& document : documents) {
     SCOPED_TRACE(document.name);
@@ -291,13 +304,11 @@ TEST(RtfRoundTrip, WordProcessorPrintsWholeCardsOnA4) {
       const auto& lines = pages[page];
       size_t i = 0;
       while (i < lines.size()) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(lines[i], match, document.header))
+        ASSERT_EQ(HeaderNumber(lines[i], document.header), next_card)
             << "page " << page + 1 << " line " << i + 1 << ": " << lines[i];
-        EXPECT_EQ(std::stoi(match[1]), next_card);
         ++next_card;
         size_t end = i + 1;
-        while (end < lines.size() && !std::regex_match(lines[end], document.header)) ++end;
+        while (end < lines.size() && HeaderNumber(lines[end], document.header) == 0) ++end;
         const size_t body = end - i - 1;
         EXPECT_GE(body, document.min_lines) << "page " << page + 1 << " ends inside " << lines[i];
         EXPECT_LE(body, document.max_lines) << lines[i];
