@@ -50,16 +50,26 @@ const char* StyleControls(TextStyle style) {
 }  // namespace
 
 std::string WriteRtf(const Document& document) {
+  // A4 with margins of 2 cm, in twips, so that a word processor does not fall back to its
+  // own paper size.
   std::string out =
       "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049"
       "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset204 Times New Roman;}}\r\n"
+      "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\r\n"
       "\\viewkind4\\uc1";
   const char* align = document.GetAlignment() == Alignment::kCenter ? "\\qc" : "\\ql";
-  for (const auto& line : document.Lines()) {
+  const auto& lines = document.Lines();
+  for (size_t i = 0; i < lines.size(); ++i) {
     out += "\\pard";
     out += align;
+    // Consecutive lines form a block (a card, a header with its answers) that an empty line
+    // ends; a block stays on one page: no line of it is split, and each keeps with the next.
+    if (!lines[i].runs.empty()) {
+      out += "\\keep";
+      if (i + 1 < lines.size() && !lines[i + 1].runs.empty()) out += "\\keepn";
+    }
     out += "\\f0\\fs24 ";
-    for (const auto& run : line.runs) {
+    for (const auto& run : lines[i].runs) {
       out += StyleControls(run.style);
       AppendEscapedText(out, run.text);
     }

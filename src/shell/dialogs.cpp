@@ -15,7 +15,7 @@ QString StandardDialogs::ChooseSaveFile(QWidget* parent, const QString& title,
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(
-      {QStringLiteral("Текст в формате RTF (*.rtf)"), QStringLiteral("Все файлы (*.*)")});
+      {QStringLiteral("Текст в формате RTF (*.rtf)"), QStringLiteral("Все файлы (*)")});
   dialog.setDefaultSuffix(QStringLiteral("rtf"));
   dialog.setSizeGripEnabled(true);
   dialog.setDirectory(last_folder_.isEmpty() ? QDir::currentPath() : last_folder_);
@@ -28,8 +28,8 @@ QString StandardDialogs::ChooseSaveFile(QWidget* parent, const QString& title,
 }
 
 void StandardDialogs::ShowError(QWidget* parent, const QString& text) {
-  const QString title = parent ? parent->window()->windowTitle() : QString();
-  QMessageBox::critical(parent, title, text);
+  // A short title: the window system cuts a long one to the width of the box.
+  QMessageBox::critical(parent, QStringLiteral("Ошибка"), text);
 }
 
 bool StandardDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {

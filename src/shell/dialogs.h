@@ -18,8 +18,6 @@ class ShellDialogs {
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
   // Lets the user pick the printer and copies; false when cancelled.
   virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
-  // Called before each print job starts: 0 for the cards, 1 for the answers.
-  virtual void PrepareJob(QPrinter& /*printer*/, int /*job*/) {}
 };
 
 class StandardDialogs : public ShellDialogs {

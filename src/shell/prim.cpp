@@ -1,6 +1,7 @@
 #include "shell/prim.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -24,12 +25,14 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/card_run.h"
 #include "core/file_names.h"
 #include "generators/dispatch_table.h"
 #include "shell/about.h"
 #include "shell/descriptions.h"
+#include "shell/document_pane.h"
 #include "shell/document_view.h"
 #include "shell/printing.h"
 #include "shell/saving.h"
@@ -65,6 +68,23 @@ QSpinBox* MakeRangeField(const char* name, QWidget* parent) {
   return field;
 }
 
+// A radio button numbered `id` in `group`, named after its control (RadioButton<number>).
+QRadioButton* AddChoice(QButtonGroup& group, QBoxLayout& layout, const QString& text, int number,
+                        int id) {
+  auto* button = new QRadioButton(text, layout.parentWidget());
+  button->setObjectName(QStringLiteral("RadioButton%1").arg(number));
+  group.addButton(button, id);
+  layout.addWidget(button);
+  return button;
+}
+
+// Leaves no button of the exclusive group checked.
+void UncheckAll(QButtonGroup& group) {
+  group.setExclusive(false);
+  for (auto* button : group.buttons()) button->setChecked(false);
+  group.setExclusive(true);
+}
+
 // A pane of the right-hand side: a title above a read-only rich text view.
 QFrame* MakePane(const char* name, const char* title_name, const char* edit_name,
                  const QString& title, QLabel** label, QTextEdit** edit) {
@@ -80,10 +100,8 @@ QFrame* MakePane(const char* name, const char* title_name, const char* edit_name
   QFont title_font = (*label)->font();
   title_font.setBold(true);
   (*label)->setFont(title_font);
-  *edit = new QTextEdit(pane);
+  *edit = new DocumentPane(pane);
   (*edit)->setObjectName(Text(edit_name));
-  (*edit)->setReadOnly(true);
-  (*edit)->setUndoRedoEnabled(false);
   (*edit)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   (*edit)->setFont(PaneFont());
   (*edit)->document()->setDefaultFont(PaneFont());
@@ -180,7 +198,10 @@ TForm1::TForm1(const QString& settings_path, ShellDialogs* dialogs, QWidget* par
 TForm1::~TForm1() = default;
 
 QPrinter& TForm1::Printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    SetUpPrintPage(*printer_);  // so that the print dialog shows the margins used
+  }
   return *printer_;
 }
 
@@ -199,7 +220,45 @@ void TForm1::BuildControls() {
   // Left: range, level, action set and the credit line.
   auto* left = new QVBoxLayout;
   left->setSpacing(4);
-  Panel2 = new QWidget(central);
+  left->addWidget(BuildRangeControls(central));
+  left->addWidget(BuildLevelControls(central));
+  left->addWidget(BuildActionControls(central));
+  left->addStretch(1);
+  left->addWidget(BuildCreditLabel(central));
+  columns->addLayout(left);
+
+  // The progress of a card run, between the choices and the panes.
+  columns->addWidget(BuildGauge(central));
+
+  // Right: the cards above, the answers below, the commands under them.
+  auto* right = new QVBoxLayout;
+  right->setSpacing(4);
+  BuildPanes(right);
+  right->addLayout(BuildCommands(central));
+  columns->addLayout(right, 1);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(Text("StatusBar1"));
+  setStatusBar(StatusBar1);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(Text("Timer1"));
+  Timer1->setInterval(kBlinkMilliseconds);
+
+  Form2 = new TForm2(this);
+  Form2->hide();
+
+  resize(kDesignWidth, kDesignHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect desktop = screen->availableGeometry();
+    move(desktop.center() - QPoint(kDesignWidth / 2, kDesignHeight / 2));
+  }
+
+  ConnectHandlers();
+}
+
+QWidget* TForm1::BuildRangeControls(QWidget* parent) {
+  Panel2 = new QWidget(parent);
   Panel2->setObjectName(Text("Panel2"));
   auto* panel2_layout = new QVBoxLayout(Panel2);
   panel2_layout->setContentsMargins(0, 0, 0, 0);
@@ -224,36 +283,36 @@ void TForm1::BuildControls() {
   range->addWidget(Label1, 1, 0);
   range->addWidget(SpinEdit2, 1, 1);
   range->addWidget(Label3, 2, 0, 1, 2);
-  left->addWidget(Panel2);
+  return Panel2;
+}
 
-  GroupBox3 = new QGroupBox(Text("Уровень"), central);
+QWidget* TForm1::BuildLevelControls(QWidget* parent) {
+  GroupBox3 = new QGroupBox(Text("Уровень"), parent);
   GroupBox3->setObjectName(Text("GroupBox3"));
   auto* levels = new QVBoxLayout(GroupBox3);
   levels->setSpacing(2);
-  RadioButton8 = new QRadioButton(Text("простой"), GroupBox3);
-  RadioButton9 = new QRadioButton(Text("средний"), GroupBox3);
-  RadioButton10 = new QRadioButton(Text("сложный"), GroupBox3);
-  RadioButton8->setObjectName(Text("RadioButton8"));
-  RadioButton9->setObjectName(Text("RadioButton9"));
-  RadioButton10->setObjectName(Text("RadioButton10"));
-  for (auto* button : {RadioButton8, RadioButton9, RadioButton10}) levels->addWidget(button);
-  left->addWidget(GroupBox3);
+  LevelGroup = new QButtonGroup(this);
+  RadioButton8 = AddChoice(*LevelGroup, *levels, Text("простой"), 8, 1);
+  RadioButton9 = AddChoice(*LevelGroup, *levels, Text("средний"), 9, 2);
+  RadioButton10 = AddChoice(*LevelGroup, *levels, Text("сложный"), 10, 3);
+  return GroupBox3;
+}
 
-  GroupBox1 = new QGroupBox(Text("Действия"), central);
+QWidget* TForm1::BuildActionControls(QWidget* parent) {
+  GroupBox1 = new QGroupBox(Text("Действия"), parent);
   GroupBox1->setObjectName(Text("GroupBox1"));
   auto* actions = new QVBoxLayout(GroupBox1);
   actions->setSpacing(2);
-  for (int tag = 1; tag <= 7; ++tag) {
-    auto* button = new QRadioButton(Text(kActionTexts[tag - 1]), GroupBox1);
-    button->setObjectName(QStringLiteral("RadioButton%1").arg(tag));
-    button->setProperty("tag", tag);
-    ActionButtons[tag - 1] = button;
-    actions->addWidget(button);
+  ActionGroup = new QButtonGroup(this);
+  for (int action = 1; action <= 7; ++action) {
+    ActionButtons[action - 1] =
+        AddChoice(*ActionGroup, *actions, Text(kActionTexts[action - 1]), action, action);
   }
-  left->addWidget(GroupBox1);
-  left->addStretch(1);
+  return GroupBox1;
+}
 
-  Label5 = new ClickLabel(Text("О программе"), central);
+QWidget* TForm1::BuildCreditLabel(QWidget* parent) {
+  Label5 = new ClickLabel(Text("О программе"), parent);
   Label5->setObjectName(Text("Label5"));
   Label5->setCursor(Qt::PointingHandCursor);
   Label5->setAlignment(Qt::AlignHCenter);
@@ -263,11 +322,11 @@ void TForm1::BuildControls() {
   QFont credit_font = Label5->font();
   credit_font.setUnderline(true);
   Label5->setFont(credit_font);
-  left->addWidget(Label5);
-  columns->addLayout(left);
+  return Label5;
+}
 
-  // The progress of a card run, between the choices and the panes.
-  Gauge1 = new GaugeBar(central);
+QWidget* TForm1::BuildGauge(QWidget* parent) {
+  Gauge1 = new GaugeBar(parent);
   Gauge1->setObjectName(Text("Gauge1"));
   Gauge1->setOrientation(Qt::Vertical);
   Gauge1->setRange(0, 100);
@@ -277,29 +336,30 @@ void TForm1::BuildControls() {
   gauge_font.setPointSizeF(gauge_font.pointSizeF() * 0.85);
   Gauge1->setFont(gauge_font);
   Gauge1->setFixedWidth(QFontMetrics(gauge_font).horizontalAdvance(QStringLiteral("100%")) + 8);
-  columns->addWidget(Gauge1);
+  return Gauge1;
+}
 
-  // Right: the cards above, the answers below, the commands under them.
-  auto* right = new QVBoxLayout;
-  right->setSpacing(4);
+void TForm1::BuildPanes(QVBoxLayout* column) {
   Panel1 = MakePane("Panel1", "Label6", "RichEdit1", Text("Карточки"), &Label6, &RichEdit1);
   RichEdit1->setAlignment(Qt::AlignHCenter);
   Panel3 = MakePane("Panel3", "Label7", "RichEdit2", Text("Ответы"), &Label7, &RichEdit2);
   Panel3->setFixedHeight(150);
-  right->addWidget(Panel1, 1);
-  right->addWidget(Panel3);
+  column->addWidget(Panel1, 1);
+  column->addWidget(Panel3);
+}
 
+QLayout* TForm1::BuildCommands(QWidget* parent) {
   auto* commands = new QHBoxLayout;
-  BitBtn1 = new QPushButton(Text("&Сформировать"), central);
+  BitBtn1 = new QPushButton(Text("&Сформировать"), parent);
   BitBtn1->setObjectName(Text("BitBtn1"));
   BitBtn1->setToolTip(Text("Сформировать примеры с ответами"));
   BitBtn1->setIcon(QIcon::fromTheme(Text("system-run")));
-  BitBtn2 = new QPushButton(central);
+  BitBtn2 = new QPushButton(parent);
   BitBtn2->setObjectName(Text("BitBtn2"));
   BitBtn2->setToolTip(Text("Сохранить примеры и ответы (рекомендуется)"));
   BitBtn2->setIcon(
       QIcon::fromTheme(Text("document-save"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
-  BitBtn3 = new QPushButton(central);
+  BitBtn3 = new QPushButton(parent);
   BitBtn3->setObjectName(Text("BitBtn3"));
   BitBtn3->setToolTip(Text("Печать"));
   BitBtn3->setIcon(QIcon::fromTheme(Text("document-print"), QIcon::fromTheme(Text("printer"))));
@@ -311,41 +371,28 @@ void TForm1::BuildControls() {
   BitBtn2->setAccessibleName(Text("Сохранить"));
   BitBtn3->setAccessibleName(Text("Печать"));
   commands->addStretch(1);
-  right->addLayout(commands);
-  columns->addLayout(right, 1);
+  return commands;
+}
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(Text("StatusBar1"));
-  setStatusBar(StatusBar1);
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(Text("Timer1"));
-  Timer1->setInterval(kBlinkMilliseconds);
-
-  Form2 = new TForm2(this);
-  Form2->hide();
-
-  resize(kDesignWidth, kDesignHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect desktop = screen->availableGeometry();
-    move(desktop.center() - QPoint(kDesignWidth / 2, kDesignHeight / 2));
-  }
-
+void TForm1::ConnectHandlers() {
   connect(SpinEdit1, &QSpinBox::textChanged, this, [this] { SpinEdit1Change(); });
   connect(SpinEdit2, &QSpinBox::textChanged, this, [this] { SpinEdit1Change(); });
-  for (auto* button : ActionButtons) {
-    connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
-      if (checked) RadioButton1Click(button->property("tag").toInt());
-    });
-  }
-  connect(RadioButton8, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton8Click();
+  connect(ActionGroup, &QButtonGroup::idToggled, this, [this](int action, bool checked) {
+    if (checked) RadioButton1Click(action);
   });
-  connect(RadioButton9, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton9Click();
-  });
-  connect(RadioButton10, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton10Click();
+  connect(LevelGroup, &QButtonGroup::idToggled, this, [this](int level, bool checked) {
+    if (!checked) return;
+    switch (level) {
+      case 1:
+        RadioButton8Click();
+        break;
+      case 2:
+        RadioButton9Click();
+        break;
+      default:
+        RadioButton10Click();
+        break;
+    }
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
@@ -372,12 +419,8 @@ void TForm1::FormCreate() {
   SpinEdit2->setValue(end_number);
   SpinEdit1Change();
 
-  for (auto* button : ActionButtons) {
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
-  }
-  if (ActionType >= 1 && ActionType <= 7) ActionButtons[ActionType - 1]->setChecked(true);
+  UncheckAll(*ActionGroup);
+  if (auto* button = ActionGroup->button(ActionType)) button->setChecked(true);
 
   ShowStatusLine(true);
   SetStatusText(Text("Выберите действие."));
@@ -385,59 +428,37 @@ void TForm1::FormCreate() {
 
   RefreshCountLabel();
 
-  for (auto* button : {RadioButton8, RadioButton9, RadioButton10}) {
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
-  }
-  if (Level == 1) {
-    RadioButton8->setChecked(true);
-  } else if (Level == 2) {
-    RadioButton9->setChecked(true);
-  } else {
-    RadioButton10->setChecked(true);
-  }
+  UncheckAll(*LevelGroup);
+  LevelGroup->button(Level == 1 || Level == 2 ? Level : 3)->setChecked(true);
 
-  cards_.Clear();
-  answers_.Clear();
-  cards_.SetAlignment(Alignment::kCenter);
-  cards_.SetStyle(TextStyle::kRegular);
-  for (const auto& line : GeneralDescription()) cards_.AppendLine(line);
-  ShowDocuments();
+  ShowDescription(GeneralDescription());
   RichEdit1->setEnabled(true);
 }
 
 void TForm1::RadioButton1Click(int tag) {
   Label6->setText(Text("Виды примеров"));
-  cards_.Clear();
-  answers_.Clear();
-  cards_.SetAlignment(Alignment::kCenter);
-  cards_.SetStyle(TextStyle::kRegular);
-  for (const auto& line : KindDescription(tag)) cards_.AppendLine(line);
-  ShowDocuments();
+  ShowDescription(KindDescription(tag));
   BitBtn1->setEnabled(true);
-  BitBtn2->setEnabled(false);
-  BitBtn3->setEnabled(false);
+  EnableSaveAndPrint(false);
   ActionType = tag;
   SetStatusText(Text("Нажмите кнопку Сформировать."));
 }
 
 void TForm1::RadioButton8Click() {
-  Level = 1;
-  BitBtn2->setEnabled(false);
-  BitBtn3->setEnabled(false);
+  SelectLevel(1);
 }
 
 void TForm1::RadioButton9Click() {
-  Level = 2;
-  BitBtn2->setEnabled(false);
-  BitBtn3->setEnabled(false);
+  SelectLevel(2);
 }
 
 void TForm1::RadioButton10Click() {
-  Level = 3;
-  BitBtn2->setEnabled(false);
-  BitBtn3->setEnabled(false);
+  SelectLevel(3);
+}
+
+void TForm1::SelectLevel(int level) {
+  Level = level;
+  EnableSaveAndPrint(false);
 }
 
 void TForm1::BitBtn1Click() {
@@ -456,20 +477,25 @@ void TForm1::BitBtn1Click() {
   const CardRunResult result = RunCards(request, run_context_, cards_, answers_, &observer);
   // A reversed range leaves everything as it was: nothing to show again.
   if (result.outcome != CardRunOutcome::kNothingToDo) {
+    shown_run_ = request;
     observer.Update();
     ShowDocuments();
   }
   QApplication::restoreOverrideCursor();
 
-  if (result.outcome == CardRunOutcome::kFailed) {
-    dialogs_->ShowError(this, QString::fromStdString(result.error));
-    return;
+  switch (result.outcome) {
+    case CardRunOutcome::kNothingToDo:
+      SetStatusText(Text("Начальный № больше конечного: карточки не сформированы."));
+      return;
+    case CardRunOutcome::kFailed:
+      dialogs_->ShowError(this, QString::fromStdString(result.error));
+      return;
+    case CardRunOutcome::kCompleted:
+      break;
   }
-  if (result.outcome != CardRunOutcome::kCompleted) return;
   RichEdit1->setEnabled(true);
   RichEdit2->setEnabled(true);
-  BitBtn2->setEnabled(true);
-  BitBtn3->setEnabled(true);
+  EnableSaveAndPrint(true);
   SetStatusText(Text("Готово."));
 }
 
@@ -489,8 +515,9 @@ void TForm1::SpinEdit1Change() {
 }
 
 void TForm1::BitBtn2Click() {
-  const QString base = QString::fromStdString(
-      SavedFilesBaseName(CheckedAction(), SpinEdit1->value(), SpinEdit2->value(), CheckedLevel()));
+  // The names tell what the documents hold, whatever the fields say by now.
+  const QString base = QString::fromStdString(SavedFilesBaseName(
+      shown_run_.action, shown_run_.beg_number, shown_run_.end_number, shown_run_.level));
   SaveDocuments(this, *dialogs_, cards_, answers_, base);
 }
 
@@ -566,18 +593,22 @@ void TForm1::ShowDocument(QTextEdit* pane, const Document& document) {
   if (old && old->parent() == pane) delete old;
 }
 
-int TForm1::CheckedAction() const {
-  for (auto* button : ActionButtons) {
-    if (button->isChecked()) return button->property("tag").toInt();
-  }
-  return 0;
+void TForm1::ShowDescription(const std::vector<std::string>& lines) {
+  cards_.Clear();
+  answers_.Clear();
+  cards_.SetAlignment(Alignment::kCenter);
+  cards_.SetStyle(TextStyle::kRegular);
+  for (const auto& line : lines) cards_.AppendLine(line);
+  ShowDocuments();
 }
 
-int TForm1::CheckedLevel() const {
-  if (RadioButton8->isChecked()) return 1;
-  if (RadioButton9->isChecked()) return 2;
-  if (RadioButton10->isChecked()) return 3;
-  return Level;
+void TForm1::EnableSaveAndPrint(bool enabled) {
+  BitBtn2->setEnabled(enabled);
+  BitBtn3->setEnabled(enabled);
+}
+
+int TForm1::CheckedAction() const {
+  return std::max(ActionGroup->checkedId(), 0);
 }
 
 }  // namespace dc::shell

@@ -5,13 +5,18 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/card_run.h"
 #include "core/document.h"
 #include "core/run_context.h"
 #include "shell/dialogs.h"
 
+class QButtonGroup;
 class QFrame;
 class QGroupBox;
+class QLayout;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
@@ -20,6 +25,7 @@ class QSpinBox;
 class QStatusBar;
 class QTextEdit;
 class QTimer;
+class QVBoxLayout;
 
 namespace dc::shell {
 
@@ -86,8 +92,10 @@ class TForm1 : public QMainWindow {
   QRadioButton* RadioButton8 = nullptr;
   QRadioButton* RadioButton9 = nullptr;
   QRadioButton* RadioButton10 = nullptr;
+  QButtonGroup* LevelGroup = nullptr;  // the three level buttons, numbered by level 1..3
   QGroupBox* GroupBox1 = nullptr;
-  std::array<QRadioButton*, 7> ActionButtons{};  // RadioButton1 .. RadioButton7, tags 1..7
+  std::array<QRadioButton*, 7> ActionButtons{};  // RadioButton1 .. RadioButton7
+  QButtonGroup* ActionGroup = nullptr;           // the action buttons, numbered by set 1..7
   QProgressBar* Gauge1 = nullptr;
   QFrame* Panel1 = nullptr;
   QLabel* Label6 = nullptr;
@@ -111,6 +119,19 @@ class TForm1 : public QMainWindow {
   class RunObserver;
 
   void BuildControls();
+  QWidget* BuildRangeControls(QWidget* parent);
+  QWidget* BuildLevelControls(QWidget* parent);
+  QWidget* BuildActionControls(QWidget* parent);
+  QWidget* BuildCreditLabel(QWidget* parent);
+  QWidget* BuildGauge(QWidget* parent);
+  void BuildPanes(QVBoxLayout* column);
+  QLayout* BuildCommands(QWidget* parent);
+  void ConnectHandlers();
+
+  void SelectLevel(int level);
+  void EnableSaveAndPrint(bool enabled);
+  // Replaces the cards pane by centred description lines and empties the answers pane.
+  void ShowDescription(const std::vector<std::string>& lines);
   void SetStatusText(const QString& text);
   void ShowStatusLine(bool shown);
   void RefreshCountLabel();
@@ -118,7 +139,6 @@ class TForm1 : public QMainWindow {
   void ShowDocument(QTextEdit* pane, const Document& document);
   // The action set of the checked action button, 0 when none is checked.
   int CheckedAction() const;
-  int CheckedLevel() const;
 
   QString settings_path_;
   std::unique_ptr<ShellDialogs> own_dialogs_;
@@ -127,6 +147,7 @@ class TForm1 : public QMainWindow {
   RunContext run_context_;
   Document cards_;
   Document answers_;
+  CardRunRequest shown_run_;  // the run whose cards and answers the panes show
   QString status_text_;
   bool status_shown_ = true;
 };

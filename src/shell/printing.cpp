@@ -1,15 +1,24 @@
 #include "shell/printing.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
+#include <algorithm>
 
+#include "core/file_names.h"
 #include "shell/dialogs.h"
 #include "shell/document_view.h"
 
 namespace dc::shell {
 namespace {
+
+// A printer may print almost to the paper's edge and another clips there: the text keeps
+// this far inside every edge.
+constexpr qreal kPrintMarginMillimetres = 20;
 
 // Breaks a line into pieces no wider than `width`, at ordinary spaces where it can.
 QStringList FitLine(const QString& line, const QFontMetrics& metrics, int width) {
@@ -47,8 +56,19 @@ QStringList FitLine(const QString& line, const QFontMetrics& metrics, int width)
 
 }  // namespace
 
+void SetUpPrintPage(QPrinter& printer) {
+  if (!printer.pageLayout().pageSize().isValid()) printer.setPageSize(QPageSize(QPageSize::A4));
+  const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
+  const auto at_least = [](qreal margin) { return std::max(margin, kPrintMarginMillimetres); };
+  printer.setPageMargins(QMarginsF(at_least(chosen.left()), at_least(chosen.top()),
+                                   at_least(chosen.right()), at_least(chosen.bottom())),
+                         QPageLayout::Millimeter);
+  printer.setFullPage(false);
+}
+
 bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFont& font,
                 QString* error) {
+  SetUpPrintPage(printer);
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (error)
@@ -81,19 +101,38 @@ bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFon
   return true;
 }
 
+QString AnswersFileBeside(const QString& cards_file) {
+  const QFileInfo file(cards_file);
+  const QString folder = cards_file.left(cards_file.size() - file.fileName().size());
+  const QString suffix = file.suffix();
+  QString name = folder + file.completeBaseName() + QString::fromUtf8(kAnswersFileSuffix);
+  if (!suffix.isEmpty()) name += QLatin1Char('.') + suffix;
+  return name;
+}
+
 void PrintDocuments(QWidget* parent, ShellDialogs& dialogs, QPrinter& printer,
                     const Document& cards, const Document& answers, const QFont& font) {
   if (!dialogs.ChoosePrinter(parent, printer)) return;
+  // A printer that writes a file would write both jobs into the one file the user chose,
+  // the answers over the cards: the answers get a file of their own beside it.
+  const QString chosen_file = printer.outputFileName();
   struct Job {
     QString name;
     const Document& document;
+    QString file;
   };
-  const Job jobs[] = {{QStringLiteral("Карточки"), cards}, {QStringLiteral("Ответы"), answers}};
-  for (int i = 0; i < 2; ++i) {
-    printer.setDocName(jobs[i].name);
-    dialogs.PrepareJob(printer, i);
+  const Job jobs[] = {
+      {QStringLiteral("Карточки"), cards, chosen_file},
+      {QStringLiteral("Ответы"), answers,
+       chosen_file.isEmpty() ? QString() : AnswersFileBeside(chosen_file)},
+  };
+  for (const Job& job : jobs) {
+    printer.setDocName(job.name);
+    if (!chosen_file.isEmpty()) printer.setOutputFileName(job.file);
     QString error;
-    if (!PrintLines(printer, LineTexts(jobs[i].document), font, &error)) {
+    const bool printed = PrintLines(printer, LineTexts(job.document), font, &error);
+    if (!chosen_file.isEmpty()) printer.setOutputFileName(chosen_file);
+    if (!printed) {
       dialogs.ShowError(parent, error);
       return;
     }

@@ -13,10 +13,18 @@ namespace dc::shell {
 
 class ShellDialogs;
 
-// Prints the lines as plain text, one after another, starting a new page when one is full.
-// A line wider than the page goes on over the next printed lines, broken at spaces.
+// A4 when the printer sets no paper size, and margins of at least 20 mm on every side.
+void SetUpPrintPage(QPrinter& printer);
+
+// Prints the lines as plain text inside the page's margins, one after another, starting a new page
+// when one is full. A line wider than the page goes on over the next printed lines, broken at
+// spaces.
 bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFont& font,
                 QString* error);
+
+// Where the answers go when the printer writes the cards into `cards_file`: beside it, with
+// "_ответы" added before the extension.
+QString AnswersFileBeside(const QString& cards_file);
 
 // Asks for the printer, then prints the cards and the answers as two jobs. An error is shown
 // and ends the command.

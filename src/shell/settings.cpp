@@ -19,6 +19,7 @@ constexpr std::string_view kEndSection = "EndNumber";
 constexpr std::string_view kEndKey = "ENumber";
 constexpr std::string_view kLevelSection = "TypNumber";
 constexpr std::string_view kLevelKey = "TNumber";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -61,7 +62,13 @@ std::vector<IniLine> SplitLines(std::string_view ini) {
     IniLine line;
     line.text = ini.substr(0, eol);
     if (!line.text.empty() && line.text.back() == '\r') line.text.remove_suffix(1);
-    const std::string_view trimmed = Trim(line.text);
+    // A byte-order mark at the start of the file (Windows editors write one) is not part of
+    // the first line's content; it stays in the line's text, so a rewrite keeps it.
+    std::string_view content = line.text;
+    if (lines.empty() && content.starts_with(kByteOrderMark)) {
+      content.remove_prefix(kByteOrderMark.size());
+    }
+    const std::string_view trimmed = Trim(content);
     if (!trimmed.empty() && trimmed.front() == '[') {
       std::string_view name = trimmed.substr(1);
       const size_t close = name.find(']');

@@ -1,7 +1,9 @@
 // Opens the RTF files in a real word processor (LibreOffice, converting to HTML) and checks
 // that the paragraphs, their text and the bold / italic runs come back as written.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +143,27 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
+bool Installed(const std::string& program) {
+  return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// An empty folder of this test process.
+fs::path ScratchFolder() {
+  const fs::path dir = fs::temp_directory_path() / ("dc_rtf_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Opens the files of `dir` in LibreOffice and saves them in `format` beside them.
+bool Convert(const fs::path& dir, const std::string& format, const std::string& files) {
+  const std::string command = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                              "' soffice --headless -env:UserInstallation=file://" + dir.string() +
+                              "/profile --convert-to " + format + " " + files +
+                              " > soffice.log 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
 std::string DescribeParagraph(const Paragraph& paragraph) {
   std::string out;
   for (const auto& run : paragraph) {
@@ -150,9 +173,7 @@ std::string DescribeParagraph(const Paragraph& paragraph) {
 }
 
 TEST(RtfRoundTrip, WordProcessorShowsTheSameParagraphsTextAndStyles) {
-  if (std::system("command -v soffice > /dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "soffice (LibreOffice) is not installed";
-  }
+  if (!Installed("soffice")) GTEST_SKIP() << "soffice (LibreOffice) is not installed";
   // Set 7 shows all four signs: the plain ones regular, the dot and the colon bold.
   CardRunRequest request;
   request.action = 7;
@@ -168,15 +189,10 @@ TEST(RtfRoundTrip, WordProcessorShowsTheSameParagraphsTextAndStyles) {
   Document cards, answers;
   ASSERT_EQ(RunCards(request, ctx, cards, answers).outcome, CardRunOutcome::kCompleted);
 
-  const fs::path dir = fs::temp_directory_path() / ("dc_rtf_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = ScratchFolder();
   std::ofstream(dir / "cards.rtf", std::ios::binary) << WriteRtf(cards);
   std::ofstream(dir / "answers.rtf", std::ios::binary) << WriteRtf(answers);
-  const std::string command = "cd '" + dir.string() + "' && HOME='" + dir.string() +
-                              "' soffice --headless -env:UserInstallation=file://" + dir.string() +
-                              "/profile --convert-to html cards.rtf answers.rtf > soffice.log 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir / "soffice.log");
+  ASSERT_TRUE(Convert(dir, "html", "cards.rtf answers.rtf")) << ReadFile(dir / "soffice.log");
 
   for (const auto& [name, document] :
        {std::pair<const char*, const Document*>{"cards", &cards}, {"answers", &answers}}) {
@@ -189,6 +205,119 @@ TEST(RtfRoundTrip, WordProcessorShowsTheSameParagraphsTextAndStyles) {
       EXPECT_EQ(DescribeParagraph(actual[i]), DescribeParagraph(expected[i]))
           << name << " line " << i;
     }
+  }
+  fs::remove_all(dir);
+}
+
+// The non-empty lines of every page of a PDF, as pdftotext reads them.
+std::vector<std::vector<std::string>> PdfPageLines(const fs::path& pdf) {
+  const fs::path text = pdf.string() + ".txt";
+  const std::string command = "pdftotext '" + pdf.string() + "' '" + text.string() + "'";
+  if (std::system(command.c_str()) != 0) return {};
+  std::vector<std::vector<std::string>> pages(1);
+  std::istringstream lines(ReadFile(text));
+  for (std::string line; std::getline(lines, line);) {
+    for (size_t feed = line.find('\f'); feed != std::string::npos; feed = line.find('\f')) {
+      if (feed > 0) pages.back().push_back(line.substr(0, feed));
+      pages.emplace_back();
+      line.erase(0, feed + 1);
+    }
+    if (!line.empty()) pages.back().push_back(line);
+  }
+  while (!pages.empty() && pages.back().empty()) pages.pop_back();
+  return pages;
+}
+
+// Page sizes in points, as pdfinfo reports them for every page ("Page    1 size: 595 x 842 pts").
+std::vector<std::pair<double, double>> PdfPageSizes(const fs::path& pdf) {
+  const fs::path info = pdf.string() + ".info";
+  const std::string command =
+      "pdfinfo -f 1 -l 9999 '" + pdf.string() + "' > '" + info.string() + "'";
+  if (std::system(command.c_str()) != 0) return {};
+  std::vector<std::pair<double, double>> sizes;
+  std::istringstream lines(ReadFile(info));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t at = line.find(" size: ");
+    if (!line.starts_with("Page ") || at == std::string::npos) continue;
+    double width = 0;
+    double height = 0;
+    if (std::sscanf(line.c_str() + at, " size: %lf x %lf", &width, &height) == 2) {
+      sizes.emplace_back(width, height);
+    }
+  }
+  return sizes;
+}
+
+// The card number of a header line such as "Вариант 1.17." (prefix "Вариант 1."), or 0.
+int HeaderNumber(const std::string& line, const std::string& prefix) {
+  if (!line.starts_with(prefix) || !line.ends_with('.')) return 0;
+  const std::string digits = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(digits);
+}
+
+// A word processor lays a saved run out on A4 and never breaks a page inside a card or
+// inside an answers block: every page starts with a header and holds whole blocks.
+TEST(RtfRoundTrip, WordProcessorPrintsWholeCardsOnA4) {
+  if (!Installed("soffice") || !Installed("pdftotext") || !Installed("pdfinfo")) {
+    GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
+  }
+  CardRunRequest request;
+  request.action = 1;
+  request.level = 3;
+  request.beg_number = 1;
+  request.end_number = 30;
+  request.seed = 12;
+  RunContext ctx;
+  Document cards, answers;
+  ASSERT_EQ(RunCards(request, ctx, cards, answers).outcome, CardRunOutcome::kCompleted);
+
+  const fs::path dir = ScratchFolder();
+  std::ofstream(dir / "cards.rtf", std::ios::binary) << WriteRtf(cards);
+  std::ofstream(dir / "answers.rtf", std::ios::binary) << WriteRtf(answers);
+  ASSERT_TRUE(Convert(dir, "pdf", "cards.rtf answers.rtf")) << ReadFile(dir / "soffice.log");
+
+  // How many lines each block takes after its header: twelve examples, one answers line
+  // (which pdftotext may split where the word processor wraps it).
+  const struct {
+    const char* name;
+    const char* header;
+    size_t min_lines;
+    size_t max_lines;
+  } documents[] = {
+      {"cards", "Вариант 1.", 12, 12},
+      {"answers", "1.", 1, 10},
+  };
+  for (const auto& document : documents) {
+    SCOPED_TRACE(document.name);
+    const fs::path pdf = dir / (std::string(document.name) + ".pdf");
+    const auto sizes = PdfPageSizes(pdf);
+    ASSERT_GE(sizes.size(), 2u);
+    for (const auto& [width, height] : sizes) {
+      EXPECT_NEAR(width, 595.3, 1.0);
+      EXPECT_NEAR(height, 841.9, 1.0);
+    }
+    const auto pages = PdfPageLines(pdf);
+    ASSERT_EQ(pages.size(), sizes.size());
+    int next_card = 1;
+    for (size_t page = 0; page < pages.size(); ++page) {
+      const auto& lines = pages[page];
+      size_t i = 0;
+      while (i < lines.size()) {
+        ASSERT_EQ(HeaderNumber(lines[i], document.header), next_card)
+            << "page " << page + 1 << " line " << i + 1 << ": " << lines[i];
+        ++next_card;
+        size_t end = i + 1;
+        while (end < lines.size() && HeaderNumber(lines[end], document.header) == 0) ++end;
+        const size_t body = end - i - 1;
+        EXPECT_GE(body, document.min_lines) << "page " << page + 1 << " ends inside " << lines[i];
+        EXPECT_LE(body, document.max_lines) << lines[i];
+        // The block ends on this page: its last line closes it with a full stop.
+        EXPECT_EQ(lines[end - 1].back(), '.') << "page " << page + 1 << ": " << lines[end - 1];
+        i = end;
+      }
+    }
+    EXPECT_EQ(next_card, 31);
   }
   fs::remove_all(dir);
 }

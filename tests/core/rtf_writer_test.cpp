@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace dc {
 namespace {
 
@@ -46,6 +48,43 @@ TEST(RtfWriter, CharactersOutsideTheCodePageAsUnicodeEscapes) {
   const std::string rtf = WriteRtf(doc);
   EXPECT_NE(rtf.find("\\u8804?"), std::string::npos);
   EXPECT_NE(rtf.find("\\'88"), std::string::npos);  // the euro sign has a byte in 1251
+}
+
+TEST(RtfWriter, A4WithMarginsOfTwoCentimetres) {
+  const std::string rtf = WriteRtf(Document{});
+  // 210 x 297 mm and 20 mm in twips.
+  EXPECT_NE(rtf.find("\\paperw11906\\paperh16838"), std::string::npos);
+  EXPECT_NE(rtf.find("\\margl1134\\margr1134\\margt1134\\margb1134"), std::string::npos);
+  EXPECT_LT(rtf.find("\\paperw"), rtf.find("\\pard"));
+}
+
+// Each line of a block keeps with the next one but its last; empty lines end blocks and keep
+// with nothing. Every line of a block is kept whole.
+TEST(RtfWriter, BlocksBetweenEmptyLinesKeepTogether) {
+  const struct {
+    std::vector<const char*> lines;
+    const char* keeps;  // per paragraph: n keep with next, k keep whole only, - neither
+  } cases[] = {
+      {{"Вариант 1.1.", "1) a;", "12) b.", "", "Вариант 1.2.", "1) c.", ""}, "nnk-nk-"},
+      {{"1.1.", "1) 2; 2) 3.", "", "1.2.", "1) 4.", ""}, "nk-nk-"},
+      {{"a", "b"}, "nk"},
+      {{"", "", "a"}, "--k"},
+      {{"a"}, "k"},
+  };
+  for (const auto& c : cases) {
+    Document doc;
+    for (const char* line : c.lines) doc.AppendLine(line);
+    const std::string rtf = WriteRtf(doc);
+    std::string keeps;
+    for (size_t at = rtf.find("\\pard"); at != std::string::npos; at = rtf.find("\\pard", at + 1)) {
+      const std::string controls = rtf.substr(at, rtf.find(' ', at) - at);
+      const bool keep = controls.find("\\keep\\") != std::string::npos ||
+                        controls.find("\\keep ") != std::string::npos;
+      const bool keep_next = controls.find("\\keepn") != std::string::npos;
+      keeps += keep_next ? (keep ? 'n' : '?') : (keep ? 'k' : '-');
+    }
+    EXPECT_EQ(keeps, c.keeps) << c.lines.front();
+  }
 }
 
 }  // namespace

@@ -1,23 +1,19 @@
 #include "shell/printing.h"
 
-#include <QProcess>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QRegularExpression>
 
+#include "modal_answers.h"
+#include "pdf_tools.h"
 #include "shell_fixture.h"
 
 namespace dc::shell::testing {
 namespace {
 
-// The text of a PDF, one string per page.
-QStringList PdfPages(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
+constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 
 // The printed words in order, whatever the line breaks and spacing.
 QStringList Words(const QString& text) {
@@ -45,24 +41,73 @@ QStringList PrintedLines(const QStringList& pages) {
   return lines;
 }
 
-class Printing : public ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    dialogs_.print_files = {Path(QStringLiteral("cards.pdf")), Path(QStringLiteral("answers.pdf"))};
+// What a user does in the standard print dialog to print into a PDF file: picks the PDF
+// printer, types the file name and presses the print button.
+void PrintToFile(QDialog& dialog, const QString& file_name) {
+  ASSERT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr);
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  ASSERT_NE(printers, nullptr);
+  const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+  ASSERT_GE(pdf, 0);
+  printers->setCurrentIndex(pdf);
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  ASSERT_NE(name, nullptr);
+  name->setText(file_name);
+  ModalAnswers::Click(dialog, QDialogButtonBox::AcceptRole);
+}
+
+using Printing = ShellTest;
+
+TEST(PrintFiles, AnswersGoBesideTheCardsWithTheirEndingBeforeTheExtension) {
+  const struct {
+    const char* cards;
+    const char* answers;
+  } cases[] = {
+      {"/home/t/урок.pdf", "/home/t/урок_ответы.pdf"},
+      {"/home/t/урок", "/home/t/урок_ответы"},
+      {"/home/t.d/урок.5.pdf", "/home/t.d/урок.5_ответы.pdf"},
+      {"урок.PDF", "урок_ответы.PDF"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AnswersFileBeside(QString::fromUtf8(c.cards)), QString::fromUtf8(c.answers))
+        << c.cards;
   }
-};
+}
+
+// The print dialog leaves one output file for both jobs; the answers must not replace the
+// cards in it.
+TEST_F(Printing, ToAFileKeepsTheCardsThereAndTheAnswersBesideThem) {
+  auto form = OpenWindowWithStandardDialogs();
+  Generate(*form, 5, 5);
+  const QString chosen = Path(QStringLiteral("урок.pdf"));
+  ModalAnswers user;
+  user.Then([&](QDialog& dialog) { PrintToFile(dialog, chosen); });
+  form->BitBtn3Click();
+  EXPECT_TRUE(user.AllGiven());
+  EXPECT_EQ(user.DialogsSeen(), 1);
+
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+            (QStringList{QStringLiteral("урок.pdf"), QStringLiteral("урок_ответы.pdf")}));
+  EXPECT_EQ(PdfTitle(chosen), QStringLiteral("Карточки"));
+  EXPECT_EQ(PrintedLines(PdfPages(chosen)).value(0), QStringLiteral("Вариант 1.5."));
+  const QString answers = Path(QStringLiteral("урок_ответы.pdf"));
+  EXPECT_EQ(PdfTitle(answers), QStringLiteral("Ответы"));
+  EXPECT_EQ(PrintedLines(PdfPages(answers)).value(0), QStringLiteral("1.5."));
+  // The next print proposes the file the user chose, not the answers file.
+  EXPECT_EQ(form->Printer().outputFileName(), chosen);
+}
 
 TEST_F(Printing, OneCardGivesTwoJobsWithItsLines) {
   auto form = OpenWindow();
+  dialogs_.print_file = Path(QStringLiteral("cards.pdf"));
   Generate(*form, 5, 5);
   form->BitBtn3Click();
   EXPECT_EQ(dialogs_.printer_questions, 1);
   EXPECT_TRUE(dialogs_.errors.empty());
-  EXPECT_EQ(dialogs_.job_names,
-            (std::vector<QString>{QStringLiteral("Карточки"), QStringLiteral("Ответы")}));
 
-  const QStringList card_pages = PdfPages(Path(QStringLiteral("cards.pdf")));
+  const QString cards = Path(QStringLiteral("cards.pdf"));
+  EXPECT_EQ(PdfTitle(cards), QStringLiteral("Карточки"));
+  const QStringList card_pages = PdfPages(cards);
   ASSERT_EQ(card_pages.size(), 1);
   QStringList expected;
   for (const auto& line : form->CardsDocument().LineTexts()) {
@@ -70,16 +115,19 @@ TEST_F(Printing, OneCardGivesTwoJobsWithItsLines) {
   }
   ASSERT_EQ(expected.size(), 13);
   EXPECT_EQ(PrintedLines(card_pages), expected);
-  EXPECT_EQ(PrintedLines(card_pages).first(), QStringLiteral("Вариант 1.5."));
+  EXPECT_EQ(PrintedLines(card_pages).value(0), QStringLiteral("Вариант 1.5."));
 
-  const QStringList answer_pages = PdfPages(Path(QStringLiteral("answers.pdf")));
+  const QString answers = Path(QStringLiteral("cards_ответы.pdf"));
+  EXPECT_EQ(PdfTitle(answers), QStringLiteral("Ответы"));
+  const QStringList answer_pages = PdfPages(answers);
   ASSERT_EQ(answer_pages.size(), 1);
-  EXPECT_EQ(PrintedLines(answer_pages).first(), QStringLiteral("1.5."));
+  EXPECT_EQ(PrintedLines(answer_pages).value(0), QStringLiteral("1.5."));
   EXPECT_EQ(Words(answer_pages.join('\n')), Words(form->AnswersDocument()));
 }
 
 TEST_F(Printing, LongRunBreaksIntoPagesAndLosesNothing) {
   auto form = OpenWindow();
+  dialogs_.print_file = Path(QStringLiteral("cards.pdf"));
   form->RadioButton10->setChecked(true);
   Generate(*form, 1, 8);  // 112 lines of cards
   form->BitBtn3Click();
@@ -90,29 +138,59 @@ TEST_F(Printing, LongRunBreaksIntoPagesAndLosesNothing) {
   // The first page is full before the second begins: it ends far down the run.
   EXPECT_GE(PrintedLines({card_pages[0]}).size(), 40);
   EXPECT_TRUE(PrintedLines({card_pages[1]}).size() < 112 - 8);
-  const QStringList answer_pages = PdfPages(Path(QStringLiteral("answers.pdf")));
+  const QStringList answer_pages = PdfPages(Path(QStringLiteral("cards_ответы.pdf")));
   EXPECT_EQ(Words(answer_pages.join('\n')), Words(form->AnswersDocument()));
+}
+
+// Every printed word lies at least 20 mm inside each edge of an A4 sheet.
+TEST_F(Printing, PagesKeepMarginsOfTwentyMillimetres) {
+  auto form = OpenWindow();
+  dialogs_.print_file = Path(QStringLiteral("cards.pdf"));
+  form->RadioButton10->setChecked(true);
+  Generate(*form, 1, 8);
+  form->BitBtn3Click();
+  EXPECT_TRUE(dialogs_.errors.empty());
+  const double margin = 20 * kPointsPerMillimetre;
+  for (const char* name : {"cards.pdf", "cards_ответы.pdf"}) {
+    SCOPED_TRACE(name);
+    const auto pages = PdfWordBoxes(Path(QString::fromUtf8(name)));
+    ASSERT_FALSE(pages.empty());
+    double left = 1e9;
+    double top = 1e9;
+    for (const auto& page : pages) {
+      EXPECT_NEAR(page.size.width(), 210 * kPointsPerMillimetre, 1);
+      EXPECT_NEAR(page.size.height(), 297 * kPointsPerMillimetre, 1);
+      ASSERT_FALSE(page.words.empty());
+      for (const QRectF& word : page.words) {
+        left = std::min(left, word.left());
+        top = std::min(top, word.top());
+        EXPECT_LE(word.right(), page.size.width() - margin);
+        EXPECT_LE(word.bottom(), page.size.height() - margin);
+      }
+    }
+    EXPECT_GE(left, margin);
+    EXPECT_GE(top, margin);
+    EXPECT_LE(left, margin + 1);  // the text starts at the margin, not further in
+  }
 }
 
 TEST_F(Printing, CancelledPrinterChoicePrintsNothing) {
   auto form = OpenWindow();
+  dialogs_.print_file = Path(QStringLiteral("cards.pdf"));
   Generate(*form, 1, 1);
   dialogs_.accept_printer = false;
   form->BitBtn3Click();
   EXPECT_EQ(dialogs_.printer_questions, 1);
-  EXPECT_TRUE(dialogs_.job_names.empty());
-  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("cards.pdf"))));
+  EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
 }
 
 TEST_F(Printing, PrinterThatCannotStartShowsTheError) {
   auto form = OpenWindow();
   Generate(*form, 1, 1);
-  dialogs_.print_files = {Path(QStringLiteral("missing/folder/cards.pdf")),
-                          Path(QStringLiteral("answers.pdf"))};
+  dialogs_.print_file = Path(QStringLiteral("missing/folder/cards.pdf"));
   form->BitBtn3Click();
-  EXPECT_EQ(dialogs_.errors.size(), 1u);
-  EXPECT_EQ(dialogs_.job_names.size(), 1u);  // the command ends at the error
-  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("answers.pdf"))));
+  EXPECT_EQ(dialogs_.errors.size(), 1u);  // the command ends at the error
+  EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
 }
 
 }  // namespace

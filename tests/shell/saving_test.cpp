@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <csignal>
 
 #include "core/rtf_writer.h"
@@ -53,6 +54,22 @@ TEST_F(Saving, NamesFollowTheCheckedButtonsAndFields) {
   ASSERT_EQ(dialogs_.questions.size(), 2u);
   EXPECT_EQ(dialogs_.questions[0].proposed_name, QStringLiteral("ДДД_3-10_средний_примеры"));
   EXPECT_EQ(dialogs_.questions[1].proposed_name, QStringLiteral("ДДД_3-10_средний_ответы"));
+}
+
+// The names tell what the files hold: the run's set, range and level, whatever the range
+// fields were changed to since.
+TEST_F(Saving, NamesComeFromTheRunNotFromTheFieldsTypedSince) {
+  auto form = OpenWindow();
+  form->ActionButtons[0]->setChecked(true);
+  form->RadioButton9->setChecked(true);
+  Generate(*form, 1, 3);
+  form->SpinEdit1->setValue(10);
+  form->SpinEdit2->setValue(12);
+  ASSERT_TRUE(form->BitBtn2->isEnabled());
+  form->BitBtn2Click();
+  ASSERT_EQ(dialogs_.questions.size(), 2u);
+  EXPECT_EQ(dialogs_.questions[0].proposed_name, QStringLiteral("СДД_1-3_средний_примеры"));
+  EXPECT_EQ(dialogs_.questions[1].proposed_name, QStringLiteral("СДД_1-3_средний_ответы"));
 }
 
 TEST_F(Saving, CancellingOneQuestionStillAsksTheOther) {

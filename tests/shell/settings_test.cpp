@@ -105,6 +105,35 @@ TEST(ProfileFile, ExistingFileKeepsItsOrderAndOtherContent) {
             "BNumber=10\r\n");
 }
 
+// A file saved by a Windows editor starts with a UTF-8 byte-order mark: its first section is
+// read, and the mark stays where it was when the values are written back.
+TEST(ProfileFile, ByteOrderMarkIsSkippedOnReadingAndKeptOnWriting) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string old_text = bom + "[TypPrimer]\r\nTPrimer=3\r\n[EndNumber]\r\nENumber=9\r\n";
+  EXPECT_EQ(ReadSettings(old_text), (Settings{3, 1, 9, 1}));
+  EXPECT_EQ(WriteSettings(old_text, Settings{5, 2, 7, 2}),
+            bom +
+                "[TypPrimer]\r\nTPrimer=5\r\n[EndNumber]\r\nENumber=7\r\n[BegNumber]\r\n"
+                "BNumber=2\r\n[TypNumber]\r\nTNumber=2\r\n");
+  // Only a mark at the very start is one.
+  EXPECT_EQ(ReadSettings("[BegNumber]\nBNumber=4\n" + bom + "[TypPrimer]\nTPrimer=3\n").ActionType,
+            1);
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("decimal-cards.INI"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(old_text));
+  file.close();
+  EXPECT_EQ(LoadSettings(path).ActionType, 3);
+  SaveSettings(path, Settings{6, 1, 1, 3});
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray written = file.readAll();
+  EXPECT_TRUE(written.startsWith(QByteArray::fromStdString(bom + "[TypPrimer]\r\nTPrimer=6\r\n")));
+  EXPECT_EQ(written.count("[TypPrimer]"), 1);
+}
+
 TEST(ProfileFile, SavesAndLoadsThroughTheFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

@@ -3,17 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "shell/dialogs.h"
 #include "shell/prim.h"
 
+// Test failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 namespace dc::shell::testing {
+
+// The title the window system shows for a window titled `title`: the platform adds the
+// application's display name, when the program sets one, unless the title ends with it.
+inline QString ShownTitle(const QString& title) {
+  const QString name = QGuiApplication::applicationDisplayName();
+  if (name == QCoreApplication::applicationName() || title.endsWith(name)) return title;
+  return title.isEmpty() ? name : title + QStringLiteral(" — ") + name;
+}
 
 // Answers the window's questions from lists prepared by the test and records what was asked.
 class FakeDialogs : public ShellDialogs {
@@ -30,14 +45,13 @@ class FakeDialogs : public ShellDialogs {
     return i < save_answers.size() ? save_answers[i] : QString();
   }
   void ShowError(QWidget* /*parent*/, const QString& text) override { errors.push_back(text); }
+  // The user picks printing to a PDF file and names the file.
   bool ChoosePrinter(QWidget* /*parent*/, QPrinter& printer) override {
     ++printer_questions;
+    if (!accept_printer) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    return accept_printer;
-  }
-  void PrepareJob(QPrinter& printer, int job) override {
-    printer.setOutputFileName(print_files.at(static_cast<size_t>(job)));
-    job_names.push_back(printer.docName());
+    printer.setOutputFileName(print_file);
+    return true;
   }
 
   std::vector<QString> save_answers;  // one per save question; empty means cancel
@@ -45,8 +59,7 @@ class FakeDialogs : public ShellDialogs {
   std::vector<QString> errors;
   bool accept_printer = true;
   int printer_questions = 0;
-  std::vector<QString> print_files;
-  std::vector<QString> job_names;
+  QString print_file;
 };
 
 class ShellTest : public ::testing::Test {
@@ -69,6 +82,10 @@ class ShellTest : public ::testing::Test {
 
   std::unique_ptr<TForm1> OpenWindow() {
     return std::make_unique<TForm1>(SettingsPath(), &dialogs_);
+  }
+  // A window that asks its questions through the standard dialogs, as the program does.
+  std::unique_ptr<TForm1> OpenWindowWithStandardDialogs() {
+    return std::make_unique<TForm1>(SettingsPath());
   }
 
   // Sets the range fields and runs the cards.

@@ -62,9 +62,10 @@ QStringList Lines(const std::vector<std::string>& texts) {
   return lines;
 }
 
+// The number of the checked action button: 1 for RadioButton1 ... 7 for RadioButton7.
 int CheckedActionTag(const TForm1& form) {
-  for (auto* button : form.ActionButtons) {
-    if (button->isChecked()) return button->property("tag").toInt();
+  for (int tag = 1; tag <= 7; ++tag) {
+    if (form.ActionButtons[tag - 1]->isChecked()) return tag;
   }
   return 0;
 }
@@ -205,6 +206,27 @@ TEST_F(Window, WritesTheValuesHeldAtCloseEvenAReversedRange) {
   EXPECT_TRUE(again->RadioButton9->isChecked());
   EXPECT_EQ(again->SpinEdit1->value(), 10);
   EXPECT_EQ(again->SpinEdit2->value(), 3);
+}
+
+// A reversed range makes no cards; the status line says why, and the fields keep what the
+// user typed, before and after a run alike.
+TEST_F(Window, ReversedRangeSaysWhyInTheStatusLine) {
+  const QString why = QStringLiteral("Начальный № больше конечного: карточки не сформированы.");
+  auto form = OpenWindow();
+  form->show();
+  for (const bool after_a_run : {false, true}) {
+    SCOPED_TRACE(after_a_run);
+    if (after_a_run) Generate(*form, 1, 2);
+    const QStringList before = PaneLines(form->RichEdit1);
+    Generate(*form, 10, 3);
+    EXPECT_EQ(form->StatusText(), why);
+    EXPECT_EQ(PaneLines(form->RichEdit1), before);
+    EXPECT_EQ(form->SpinEdit1->value(), 10);
+    EXPECT_EQ(form->SpinEdit2->value(), 3);
+  }
+  EXPECT_EQ(form->StatusBar1->currentMessage(), why);
+  Generate(*form, 3, 3);
+  EXPECT_EQ(form->StatusText(), QStringLiteral("Готово."));
 }
 
 TEST_F(Window, EmptyRangeFieldKeepsTheLastValuesAndTheCount) {

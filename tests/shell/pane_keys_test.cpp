@@ -1,0 +1,100 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QThread>
+
+#include "shell_fixture.h"
+
+namespace dc::shell::testing {
+namespace {
+
+void Press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+using PaneKeys = ShellTest;
+
+// A teacher reads a long run from the keyboard: the pages and lines scroll, the ends are
+// reached at once, and the whole text is selected and copied; the text itself stays as it is.
+TEST_F(PaneKeys, ScrollSelectAndCopyButNeverEdit) {
+  auto form = OpenWindow();
+  form->show();
+  Generate(*form, 1, 20);
+  // The pane sets its scroll range a moment after the text is laid out, as before a user's
+  // first key.
+  for (int i = 0; i < 10; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+  QTextEdit* pane = form->RichEdit1;
+  QScrollBar* bar = pane->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), bar->pageStep());
+  EXPECT_EQ(pane->focusPolicy() & Qt::StrongFocus, Qt::StrongFocus);  // by Tab and by click
+  pane->setFocus();
+  const QString text = pane->document()->toPlainText();
+
+  enum class Goes { kDown, kUp, kToTop, kToBottom };
+  const struct {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    Goes goes;
+  } steps[] = {
+      {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, Goes::kToBottom},
+      {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, Goes::kToTop},
+      {"PgDn", Qt::Key_PageDown, Qt::NoModifier, Goes::kDown},
+      {"PgDn", Qt::Key_PageDown, Qt::NoModifier, Goes::kDown},
+      {"PgUp", Qt::Key_PageUp, Qt::NoModifier, Goes::kUp},
+      {"Down", Qt::Key_Down, Qt::NoModifier, Goes::kDown},
+      {"Down", Qt::Key_Down, Qt::NoModifier, Goes::kDown},
+      {"Up", Qt::Key_Up, Qt::NoModifier, Goes::kUp},
+      {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, Goes::kToBottom},
+      {"Up", Qt::Key_Up, Qt::NoModifier, Goes::kUp},
+      {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, Goes::kToTop},
+  };
+  for (const auto& step : steps) {
+    const int before = bar->value();
+    Press(pane, step.key, step.modifiers);
+    QApplication::processEvents();
+    const int after = bar->value();
+    switch (step.goes) {
+      case Goes::kDown:
+        EXPECT_GT(after, before) << step.what;
+        break;
+      case Goes::kUp:
+        EXPECT_LT(after, before) << step.what;
+        break;
+      case Goes::kToTop:
+        EXPECT_EQ(after, 0) << step.what;
+        break;
+      case Goes::kToBottom:
+        EXPECT_EQ(after, bar->maximum()) << step.what;
+        break;
+    }
+  }
+
+  Press(pane, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(pane->textCursor().selectedText().size(), text.size());
+  QApplication::clipboard()->clear();
+  Press(pane, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().size(), text.size());
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Вариант 1.1.")));
+
+  for (const int key : {Qt::Key_Delete, Qt::Key_Backspace}) Press(pane, key);
+  Press(pane, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  Press(pane, Qt::Key_V, Qt::ControlModifier);
+  Press(pane, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(pane->document()->toPlainText(), text);
+  EXPECT_TRUE(pane->isReadOnly());
+}
+
+}  // namespace
+}  // namespace dc::shell::testing
