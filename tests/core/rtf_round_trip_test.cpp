@@ -12,6 +12,7 @@
 #include "core/card_run.h"
 #include "core/example.h"
 #include "core/rtf_writer.h"
+#include "generators/dispatch_table.h"
 
 namespace dc {
 namespace {
@@ -268,6 +269,7 @@ TEST(RtfRoundTrip, WordProcessorPrintsWholeCardsOnA4) {
   request.beg_number = 1;
   request.end_number = 30;
   request.seed = 12;
+  request.make_example = MakeExample;
   RunContext ctx;
   Document cards, answers;
   ASSERT_EQ(RunCards(request, ctx, cards, answers).outcome, CardRunOutcome::kCompleted);
