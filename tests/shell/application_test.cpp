@@ -9,7 +9,7 @@
 
 #include "shell_fixture.h"
 
-namespace dc::shell::testing {
+namespace dc::shell::test {
 namespace {
 
 // Qt's own texts (standard buttons, the panes' context menu) read in Russian whatever the
@@ -35,4 +35,4 @@ TEST(Application, StandardTextsAreRussian) {
 }
 
 }  // namespace
-}  // namespace dc::shell::testing
+}  // namespace dc::shell::test

@@ -9,7 +9,7 @@
 #include "modal_answers.h"
 #include "shell_fixture.h"
 
-namespace dc::shell::testing {
+namespace dc::shell::test {
 namespace {
 
 using DialogTexts = ShellTest;
@@ -105,4 +105,4 @@ TEST_F(DialogTexts, ErrorBoxTitleFitsTheBox) {
 }
 
 }  // namespace
-}  // namespace dc::shell::testing
+}  // namespace dc::shell::test

@@ -10,7 +10,7 @@
 #include <deque>
 #include <functional>
 
-namespace dc::shell::testing {
+namespace dc::shell::test {
 
 // Stands for the user in front of the standard dialogs: each modal dialog that opens gets the
 // next answer of the list, in order. A dialog that opens when no answer is left is a failure
@@ -67,4 +67,4 @@ class ModalAnswers {
   int seen_ = 0;
 };
 
-}  // namespace dc::shell::testing
+}  // namespace dc::shell::test

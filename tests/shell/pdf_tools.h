@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace dc::shell::testing {
+namespace dc::shell::test {
 
 // The standard output of a poppler tool run on a PDF file; empty when the tool fails.
 inline QString RunPdfTool(const QString& tool, QStringList arguments) {
@@ -62,4 +62,4 @@ inline std::vector<PdfPage> PdfWordBoxes(const QString& path) {
   return pages;
 }
 
-}  // namespace dc::shell::testing
+}  // namespace dc::shell::test

@@ -10,7 +10,7 @@
 #include "pdf_tools.h"
 #include "shell_fixture.h"
 
-namespace dc::shell::testing {
+namespace dc::shell::test {
 namespace {
 
 constexpr double kPointsPerMillimetre = 72.0 / 25.4;
@@ -194,4 +194,4 @@ TEST_F(Printing, PrinterThatCannotStartShowsTheError) {
 }
 
 }  // namespace
-}  // namespace dc::shell::testing
+}  // namespace dc::shell::test

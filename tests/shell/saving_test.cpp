@@ -10,7 +10,7 @@
 #include "core/rtf_writer.h"
 #include "shell_fixture.h"
 
-namespace dc::shell::testing {
+namespace dc::shell::test {
 namespace {
 
 using Saving = ShellTest;
@@ -130,4 +130,4 @@ TEST_F(Saving, FailedWriteLeavesTheExistingFileIntact) {
 }
 
 }  // namespace
-}  // namespace dc::shell::testing
+}  // namespace dc::shell::test

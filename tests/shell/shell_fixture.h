@@ -20,7 +20,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
-namespace dc::shell::testing {
+namespace dc::shell::test {
 
 // The title the window system shows for a window titled `title`: the platform adds the
 // application's display name, when the program sets one, unless the title ends with it.
@@ -99,4 +99,4 @@ class ShellTest : public ::testing::Test {
   FakeDialogs dialogs_;
 };
 
-}  // namespace dc::shell::testing
+}  // namespace dc::shell::test

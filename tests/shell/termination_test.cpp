@@ -12,12 +12,12 @@
 
 #include "shell_fixture.h"
 
-namespace dc::shell::testing {
+namespace dc::shell::test {
 namespace {
 
 // The window program of this build tree.
 QString WindowProgram() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/../app/window/decimal-cards");
+  return QStringLiteral(DC_WINDOW_PROGRAM);
 }
 
 // Whether the process has a handler of its own for the signal (the SigCgt mask of
@@ -77,4 +77,4 @@ TEST(Termination, SignalClosesTheWindowAndKeepsTheChoices) {
 }
 
 }  // namespace
-}  // namespace dc::shell::testing
+}  // namespace dc::shell::test

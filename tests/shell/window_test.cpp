@@ -15,7 +15,7 @@
 #include "shell/document_view.h"
 #include "shell_fixture.h"
 
-namespace dc::shell::testing {
+namespace dc::shell::test {
 namespace {
 
 TextStyle StyleOf(const QTextCharFormat& format) {
@@ -342,4 +342,4 @@ TEST_F(Window, BlinkResizeAndAboutPanel) {
 }
 
 }  // namespace
-}  // namespace dc::shell::testing
+}  // namespace dc::shell::test
