@@ -1,8 +1,8 @@
 #include "cli/cli_app.h"
 
-#include <filesystem>
 #include <string>
 
+#include "cli/atomic_save.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "core/card_run.h"
@@ -44,19 +44,17 @@ int WriteRtfFiles(const CliOptions& options, const Document& cards, const Docume
                   std::ostream& out, std::ostream& err) {
   const std::string base =
       SavedFilesBaseName(options.action, options.beg_number, options.end_number, options.level);
-  const std::filesystem::path folder(options.out_dir);
-  const std::string cards_path = (folder / (base + kCardsFileSuffix + ".rtf")).string();
-  const std::string answers_path = (folder / (base + kAnswersFileSuffix + ".rtf")).string();
-  if (auto error = WriteFileAtomically(cards_path, WriteRtf(cards)); !error.empty()) {
-    err << "decimal-cards-cli: " << error << '\n';
+  const std::string cards_name = base + kCardsFileSuffix + ".rtf";
+  const std::string answers_name = base + kAnswersFileSuffix + ".rtf";
+  AtomicSave save(options.out_dir);
+  std::string error = save.Stage(cards_name, WriteRtf(cards));
+  if (error.empty()) error = save.Stage(answers_name, WriteRtf(answers));
+  if (error.empty()) error = save.Publish();
+  if (!error.empty()) {
+    err << "decimal-cards-cli: " << OneLine(error) << '\n';
     return kExitRunFailed;
   }
-  if (auto error = WriteFileAtomically(answers_path, WriteRtf(answers)); !error.empty()) {
-    std::filesystem::remove(cards_path);
-    err << "decimal-cards-cli: " << error << '\n';
-    return kExitRunFailed;
-  }
-  out << cards_path << '\n' << answers_path << '\n';
+  out << save.PathOf(cards_name) << '\n' << save.PathOf(answers_name) << '\n';
   return kExitOk;
 }
 

@@ -1,9 +1,6 @@
 #include "cli/cli_output.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -44,26 +41,6 @@ std::string ExampleJsonLine(const RunContext& ctx, int action, int level) {
   line["b_raw"] = RawNumber(ctx.OperandB);
   line["answer_raw"] = RawNumber(ctx.Answer);
   return line.dump();
-}
-
-std::string WriteFileAtomically(const std::string& path, const std::string& contents) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (file) file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    if (file) file.flush();
-    if (!file) {
-      const std::string reason = std::strerror(errno);
-      std::remove(temporary.c_str());
-      return "cannot write '" + path + "': " + reason;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    std::remove(temporary.c_str());
-    return "cannot write '" + path + "': " + reason;
-  }
-  return "";
 }
 
 }  // namespace dc::cli

@@ -1,0 +1,154 @@
+// Saving the two RTF files: what a failed or concurrent save leaves in the folder.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "cli/cli_app.h"
+#include "cli_runner.h"
+
+namespace dc::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCardsName = "СДД_1-40_простой_примеры.rtf";
+constexpr const char* kAnswersName = "СДД_1-40_простой_ответы.rtf";
+
+std::vector<std::string> SaveArgs(const fs::path& folder, const std::string& seed = "5") {
+  return {"--set", "1",      "--level", "1",        "--from", "1",     "--to",
+          "40",    "--seed", seed,      "--format", "rtf",    "--out", folder.string()};
+}
+
+// Sets or clears the immutable flag; false where the file system or the user may not.
+bool SetImmutable(const fs::path& path, bool immutable) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+// A small file system of its own over the folder, so that it can be filled up.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const fs::path& folder) : folder_(folder) {
+    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  // Fills the disk with a file until `left` bytes (rounded to blocks) stay free.
+  void FillLeaving(uintmax_t left) {
+    struct statvfs stats {};
+    ASSERT_EQ(::statvfs(folder_.c_str(), &stats), 0);
+    const uintmax_t block = stats.f_bsize;
+    const uintmax_t free_bytes = stats.f_bavail * block;
+    const uintmax_t keep = (left + block - 1) / block * block;
+    ASSERT_GT(free_bytes, keep);
+    WriteFile(folder_ / "filler", std::string(free_bytes - keep, 'f'));
+  }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+struct FailedSave {
+  const char* what;
+  // Prepares the folder; false: the system does not allow this case here.
+  std::function<bool(const fs::path& folder)> prepare;
+  std::function<void(const fs::path& folder)> clean_up = [](const fs::path&) {};
+};
+
+TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
+  // The sizes of the two new files, to fill a disk between them.
+  TempFolder reference;
+  ASSERT_EQ(RunTool(SaveArgs(reference.path())).status, kExitOk);
+  const uintmax_t cards_size = fs::file_size(reference.path() / kCardsName);
+  const uintmax_t answers_size = fs::file_size(reference.path() / kAnswersName);
+  ASSERT_GT(answers_size, 8192u);
+
+  auto old_files = [](const fs::path& folder) {
+    WriteFile(folder / kCardsName, "old cards");
+    WriteFile(folder / kAnswersName, "old answers");
+  };
+  std::unique_ptr<SmallDisk> disk;
+  const FailedSave cases[] = {
+      {"answers name is a folder",
+       [&](const fs::path& folder) {
+         WriteFile(folder / kCardsName, "old cards");
+         fs::create_directory(folder / kAnswersName);
+         return true;
+       }},
+      {"cards name is a folder",
+       [&](const fs::path& folder) {
+         fs::create_directory(folder / kCardsName);
+         WriteFile(folder / kAnswersName, "old answers");
+         return true;
+       }},
+      {"answers file is immutable",
+       [&](const fs::path& folder) {
+         old_files(folder);
+         return SetImmutable(folder / kAnswersName, true);
+       },
+       [](const fs::path& folder) { SetImmutable(folder / kAnswersName, false); }},
+      {"cards file is immutable",
+       [&](const fs::path& folder) {
+         old_files(folder);
+         return SetImmutable(folder / kCardsName, true);
+       },
+       [](const fs::path& folder) { SetImmutable(folder / kCardsName, false); }},
+      {"disk fills during the answers",
+       [&](const fs::path& folder) {
+         disk = std::make_unique<SmallDisk>(folder);
+         if (!disk->mounted()) return false;
+         old_files(folder);
+         disk->FillLeaving(cards_size + answers_size / 2);
+         return true;
+       },
+       [&](const fs::path&) { disk.reset(); }},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    if (!c.prepare(folder.path())) {
+      c.clean_up(folder.path());
+      std::cout << "[  SKIPPED ] " << c.what << ": not possible on this system\n";
+      continue;
+    }
+    const FolderSnapshot before = Snapshot(folder.path());
+    const CliResult result = RunTool(SaveArgs(folder.path()));
+    EXPECT_EQ(result.status, kExitRunFailed) << c.what;
+    EXPECT_TRUE(result.out.empty()) << c.what;
+    EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
+    EXPECT_NE(result.err.find("cannot write"), std::string::npos) << c.what << ": " << result.err;
+    EXPECT_EQ(Snapshot(folder.path()), before) << c.what;
+    c.clean_up(folder.path());
+  }
+}
+
+TEST(CliSave, ASaveReplacesBothOldFiles) {
+  TempFolder reference;
+  ASSERT_EQ(RunTool(SaveArgs(reference.path())).status, kExitOk);
+  TempFolder folder;
+  WriteFile(folder.path() / kCardsName, "old cards");
+  WriteFile(folder.path() / kAnswersName, "old answers");
+  const CliResult result = RunTool(SaveArgs(folder.path()));
+  ASSERT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_EQ(Snapshot(folder.path()), Snapshot(reference.path()));
+}
+
+}  // namespace
+}  // namespace dc::cli
