@@ -1,6 +1,7 @@
 #include "cli/atomic_save.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,24 @@ bool WriteAll(int fd, std::string_view contents) {
   }
   return true;
 }
+
+// Runs of this program that save into one folder publish their files one run at a time, so
+// that two runs at once leave one run's files rather than a mix. The lock is taken on the
+// folder itself, so no lock file is left behind; it binds only runs of this program. Where the
+// file system has no locks the files are still published, unguarded.
+class FolderLock {
+ public:
+  explicit FolderLock(int folder_fd) : folder_fd_(folder_fd) {
+    while (::flock(folder_fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() { ::flock(folder_fd_, LOCK_UN); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int folder_fd_;
+};
 
 }  // namespace
 
@@ -62,6 +81,7 @@ std::string AtomicSave::Stage(const std::string& name, std::string_view contents
 }
 
 std::string AtomicSave::Publish() {
+  const FolderLock lock(folder_fd_);
   // The old file of each name stays reachable under a second name of its own until every new
   // file is in place, so that a rename failing half-way can put back the ones before it.
   struct Replaced {

@@ -26,10 +26,11 @@ bool IsOneErrorLine(const std::string& err) {
   return err.rfind("decimal-cards-cli: ", 0) == 0 && err.find('\n') == err.size() - 1;
 }
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder() : TempFolder(fs::temp_directory_path()) {}
+
+TempFolder::TempFolder(const fs::path& parent) {
   static int counter = 0;
-  path_ = fs::temp_directory_path() /
-          ("dc_cli_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  path_ = parent / ("dc_cli_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
   fs::remove_all(path_);
   fs::create_directories(path_);
 }

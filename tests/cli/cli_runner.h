@@ -19,10 +19,12 @@ CliResult RunTool(std::vector<std::string> args);
 // True when `err` is exactly one line starting with the program's name.
 bool IsOneErrorLine(const std::string& err);
 
-// A fresh empty folder under the system's temporary folder, removed with everything in it.
+// A fresh empty folder under the system's temporary folder (or under `parent`), removed with
+// everything in it.
 class TempFolder {
  public:
   TempFolder();
+  explicit TempFolder(const std::filesystem::path& parent);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

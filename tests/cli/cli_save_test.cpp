@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,9 +22,10 @@ namespace fs = std::filesystem;
 constexpr const char* kCardsName = "СДД_1-40_простой_примеры.rtf";
 constexpr const char* kAnswersName = "СДД_1-40_простой_ответы.rtf";
 
-std::vector<std::string> SaveArgs(const fs::path& folder, const std::string& seed = "5") {
-  return {"--set", "1",      "--level", "1",        "--from", "1",     "--to",
-          "40",    "--seed", seed,      "--format", "rtf",    "--out", folder.string()};
+std::vector<std::string> SaveArgs(const fs::path& folder, const std::string& seed = "5",
+                                  const std::string& last_card = "40") {
+  return {"--set",   "1",      "--level", "1",        "--from", "1",     "--to",
+          last_card, "--seed", seed,      "--format", "rtf",    "--out", folder.string()};
 }
 
 // Sets or clears the immutable flag; false where the file system or the user may not.
@@ -148,6 +150,96 @@ TEST(CliSave, ASaveReplacesBothOldFiles) {
   const CliResult result = RunTool(SaveArgs(folder.path()));
   ASSERT_EQ(result.status, kExitOk) << result.err;
   EXPECT_EQ(Snapshot(folder.path()), Snapshot(reference.path()));
+}
+
+TEST(CliSave, NeverWritesThroughALinkNorTakesAnotherFile) {
+  TempFolder reference;
+  ASSERT_EQ(RunTool(SaveArgs(reference.path())).status, kExitOk);
+  TempFolder outside;
+  const fs::path victim = outside.path() / "victim";
+  WriteFile(victim, "not yours");
+
+  TempFolder folder;
+  const std::string cards = kCardsName;
+  const std::string answers = kAnswersName;
+  // Links and files under names a save might have used for its temporary files.
+  for (const std::string& name : {cards + ".part", "." + cards + ".part", answers + ".tmp"}) {
+    fs::create_symlink(victim, folder.path() / name);
+  }
+  WriteFile(folder.path() / (answers + ".part"), "the user's own file");
+  FolderSnapshot expected = Snapshot(folder.path());
+  // Links under the final names are replaced, not written through.
+  fs::create_symlink(victim, folder.path() / cards);
+  fs::create_symlink(victim, folder.path() / answers);
+
+  const CliResult result = RunTool(SaveArgs(folder.path()));
+  ASSERT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_EQ(Snapshot(outside.path()), (FolderSnapshot{{"victim", "not yours"}}));
+  const FolderSnapshot saved = Snapshot(reference.path());
+  expected.insert(saved.begin(), saved.end());
+  EXPECT_EQ(Snapshot(folder.path()), expected);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / cards)));
+}
+
+// Runs the save of `args` in a child process once the parent closes the pipe `start`; returns
+// its pid.
+pid_t SaveInChild(const std::vector<std::string>& args, const int (&start)[2]) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(start[1]);
+    char byte;
+    while (::read(start[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::_exit(RunTool(args).status);
+  }
+  return pid;
+}
+
+int ExitStatus(pid_t pid) {
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(CliSave, TwoRunsAtOnceLeaveOneRunsCompletePair) {
+  const std::string seeds[] = {"101", "202"};
+  FolderSnapshot pairs[2];
+  for (int i = 0; i < 2; ++i) {
+    TempFolder reference;
+    ASSERT_EQ(RunTool(SaveArgs(reference.path(), seeds[i], "2")).status, kExitOk);
+    pairs[i] = Snapshot(reference.path());
+  }
+  ASSERT_NE(pairs[0], pairs[1]);
+
+  // In memory where the system has such a folder: the runs then meet more often, and the test
+  // does not wait for the disk.
+  const fs::path parent =
+      fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  constexpr int kRounds = 200;
+  int wins[2] = {0, 0};
+  for (int round = 0; round < kRounds; ++round) {
+    TempFolder folder(parent);
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    const pid_t first = SaveInChild(SaveArgs(folder.path(), seeds[0], "2"), start);
+    const pid_t second = SaveInChild(SaveArgs(folder.path(), seeds[1], "2"), start);
+    ::close(start[0]);
+    ::close(start[1]);  // both children start now
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(ExitStatus(first), kExitOk) << "round " << round;
+    EXPECT_EQ(ExitStatus(second), kExitOk) << "round " << round;
+    const FolderSnapshot left = Snapshot(folder.path());
+    if (left == pairs[0]) {
+      ++wins[0];
+    } else if (left == pairs[1]) {
+      ++wins[1];
+    } else {
+      ADD_FAILURE() << "round " << round << ": neither run's complete pair";
+    }
+    if (HasFailure()) break;
+  }
+  std::cout << "last run to publish: first " << wins[0] << ", second " << wins[1] << " times\n";
 }
 
 }  // namespace
