@@ -1,5 +1,7 @@
 #include "cli/cli_app.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "cli/atomic_save.h"
@@ -36,6 +38,19 @@ class JsonLinesCollector : public CardRunObserver {
   std::string lines_;
 };
 
+// Flushes what was written to `out` (standard output) and reports a failed write on one line:
+// a full disk or a closed pipe must not pass for a complete listing. `saved` tells that files
+// were written all the same.
+int FinishOutput(std::ostream& out, std::ostream& err, bool saved = false) {
+  out.flush();
+  if (out) return kExitOk;
+  const int error = errno;
+  err << "decimal-cards-cli: cannot write to standard output"
+      << (error != 0 ? std::string(": ") + std::strerror(error) : std::string())
+      << (saved ? " (the two files are saved)" : "") << '\n';
+  return kExitRunFailed;
+}
+
 void WriteText(const Document& document, std::ostream& out) {
   for (const auto& line : document.Lines()) out << line.Text() << '\n';
 }
@@ -54,8 +69,9 @@ int WriteRtfFiles(const CliOptions& options, const Document& cards, const Docume
     err << "decimal-cards-cli: " << OneLine(error) << '\n';
     return kExitRunFailed;
   }
+  errno = 0;
   out << save.PathOf(cards_name) << '\n' << save.PathOf(answers_name) << '\n';
-  return kExitOk;
+  return FinishOutput(out, err, true);
 }
 
 }  // namespace
@@ -63,8 +79,9 @@ int WriteRtfFiles(const CliOptions& options, const Document& cards, const Docume
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   const ParseOutcome parsed = ParseCliOptions(argc, argv);
   if (const auto* help = std::get_if<HelpRequested>(&parsed)) {
+    errno = 0;
     out << help->text;
-    return kExitOk;
+    return FinishOutput(out, err);
   }
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
     err << "decimal-cards-cli: " << OneLine(usage->message) << '\n';
@@ -91,6 +108,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     return kExitRunFailed;
   }
 
+  errno = 0;
   switch (options.format) {
     case OutputFormat::kText:
       WriteText(cards, out);
@@ -102,8 +120,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     case OutputFormat::kRtf:
       return WriteRtfFiles(options, cards, answers, out, err);
   }
-  out.flush();
-  return out ? kExitOk : kExitRunFailed;
+  return FinishOutput(out, err);
 }
 
 }  // namespace dc::cli
