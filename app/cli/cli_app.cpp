@@ -9,6 +9,7 @@
 #include "cli/cli_output.h"
 #include "core/card_run.h"
 #include "core/file_names.h"
+#include "core/plain_text_document.h"
 #include "core/rtf_writer.h"
 #include "generators/dispatch_table.h"
 
@@ -23,19 +24,15 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// Writes the JSON line of every example as the run makes it.
 class JsonLinesCollector : public CardRunObserver {
  public:
-  JsonLinesCollector(int action, int level) : action_(action), level_(level) {}
-  void ExampleMade(const RunContext& ctx) override {
-    lines_ += ExampleJsonLine(ctx, action_, level_);
-    lines_ += '\n';
-  }
-  const std::string& Lines() const { return lines_; }
+  JsonLinesCollector(int action, int level) : lines_(action, level) {}
+  void ExampleMade(const RunContext& ctx) override { lines_.Append(ctx); }
+  const TextBuffer& Text() const { return lines_.Text(); }
 
  private:
-  int action_;
-  int level_;
-  std::string lines_;
+  ExampleJsonLines lines_;
 };
 
 // Flushes what was written to `out` (standard output) and reports a failed write on one line:
@@ -51,8 +48,12 @@ int FinishOutput(std::ostream& out, std::ostream& err, bool saved = false) {
   return kExitRunFailed;
 }
 
-void WriteText(const Document& document, std::ostream& out) {
-  for (const auto& line : document.Lines()) out << line.Text() << '\n';
+// Reports a failed run on `err`; true when the run completed.
+bool Completed(const CardRunResult& result, const RunContext& ctx, std::ostream& err) {
+  if (result.outcome != CardRunOutcome::kFailed) return true;
+  err << "decimal-cards-cli: card " << ctx.CardNo << ", example " << ctx.ExampleNo << ": "
+      << result.error << '\n';
+  return false;
 }
 
 int WriteRtfFiles(const CliOptions& options, const Document& cards, const Document& answers,
@@ -97,30 +98,33 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   request.seed = options.seed;
   request.make_example = MakeExample;
 
+  // Nothing reaches standard output before the whole run has succeeded.
   RunContext ctx;
-  Document cards;
-  Document answers;
-  JsonLinesCollector collector(options.action, options.level);
-  const CardRunResult result = RunCards(request, ctx, cards, answers, &collector);
-  if (result.outcome == CardRunOutcome::kFailed) {
-    err << "decimal-cards-cli: card " << ctx.CardNo << ", example " << ctx.ExampleNo << ": "
-        << result.error << '\n';
-    return kExitRunFailed;
-  }
-
-  errno = 0;
   switch (options.format) {
-    case OutputFormat::kText:
-      WriteText(cards, out);
-      WriteText(answers, out);
-      break;
-    case OutputFormat::kJsonLines:
-      out << collector.Lines();
-      break;
+    case OutputFormat::kText: {
+      PlainTextDocument cards;
+      PlainTextDocument answers;
+      if (!Completed(RunCards(request, ctx, cards, answers), ctx, err)) return kExitRunFailed;
+      errno = 0;
+      cards.WriteTo(out);
+      answers.WriteTo(out);
+      return FinishOutput(out, err);
+    }
+    case OutputFormat::kJsonLines: {
+      JsonLinesCollector collector(options.action, options.level);
+      if (!Completed(RunExamples(request, ctx, collector), ctx, err)) return kExitRunFailed;
+      errno = 0;
+      collector.Text().WriteTo(out);
+      return FinishOutput(out, err);
+    }
     case OutputFormat::kRtf:
+    default: {
+      Document cards;
+      Document answers;
+      if (!Completed(RunCards(request, ctx, cards, answers), ctx, err)) return kExitRunFailed;
       return WriteRtfFiles(options, cards, answers, out, err);
+    }
   }
-  return FinishOutput(out, err);
 }
 
 }  // namespace dc::cli

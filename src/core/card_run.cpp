@@ -1,7 +1,9 @@
 #include "core/card_run.h"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/decimal_text.h"
 #include "core/example.h"
@@ -10,39 +12,124 @@ namespace dc {
 namespace {
 
 constexpr int kExamplesPerCard = 12;
-constexpr const char* kNoBreakSpace = "\u00A0";
+constexpr std::string_view kNoBreakSpace = "\u00A0";
 
-void WriteCard(RunContext& ctx, int action, ExampleMaker make_example, Document& cards,
-               Document& answers, CardRunObserver* observer, int beg_number) {
-  const std::string card_id = std::to_string(action) + "." + std::to_string(ctx.CardNo) + ".";
-  cards.SetStyle(TextStyle::kBoldItalic);
-  answers.SetStyle(TextStyle::kBoldItalic);
-  cards.AppendLine("Вариант " + card_id);
-  answers.AppendLine(card_id);
+void AppendInteger(std::string& out, int value) {
+  char digits[16];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
-  ShuffleKinds(ctx);
-  std::string answer_line;
-  for (ctx.ExampleNo = 1; ctx.ExampleNo <= kExamplesPerCard; ++ctx.ExampleNo) {
-    make_example(ctx, action, ctx.KindOrder[ctx.ExampleNo]);
-    const std::string number = std::to_string(ctx.ExampleNo);
-    answer_line += number + ")" + kNoBreakSpace + DecimalText(ctx.Answer);
-    cards.Append(number + ") " + DecimalText(ctx.OperandA));
-    const bool plain_sign = ctx.SignText == " + " || ctx.SignText == " - ";
-    cards.SetStyle(plain_sign ? TextStyle::kRegular : TextStyle::kBold);
-    cards.Append(ctx.SignText);
-    cards.SetStyle(TextStyle::kRegular);
-    cards.Append(DecimalText(ctx.OperandB));
-    const bool last = ctx.ExampleNo == kExamplesPerCard;
-    cards.Append(last ? ".\r\n" : ";\r\n");
-    answer_line += last ? "." : "; ";
-    if (observer) {
-      observer->ExampleMade(ctx);
-      observer->ProgressPosition((ctx.CardNo - beg_number) * kExamplesPerCard + ctx.ExampleNo);
+// Runs the cards one after another and writes them into the documents, when there are any.
+// The texts are built in buffers that live as long as the run, so a card allocates nothing
+// once the first few are written.
+class CardWriter {
+ public:
+  CardWriter(const CardRunRequest& request, DocumentSink* cards, DocumentSink* answers,
+             CardRunObserver* observer)
+      : request_(request), cards_(cards), answers_(answers), observer_(observer) {}
+
+  void WriteCard(RunContext& ctx) {
+    if (cards_) WriteHeaders(ctx);
+    ShuffleKinds(ctx);
+    answer_line_.clear();
+    for (ctx.ExampleNo = 1; ctx.ExampleNo <= kExamplesPerCard; ++ctx.ExampleNo) {
+      request_.make_example(ctx, request_.action, ctx.KindOrder[ctx.ExampleNo]);
+      if (cards_) WriteExample(ctx);
+      if (observer_) {
+        observer_->ExampleMade(ctx);
+        observer_->ProgressPosition((ctx.CardNo - request_.beg_number) * kExamplesPerCard +
+                                    ctx.ExampleNo);
+      }
+    }
+    if (cards_) {
+      answers_->AppendLine(answer_line_);
+      cards_->AppendLine("");
+      answers_->AppendLine("");
     }
   }
-  answers.AppendLine(answer_line);
-  cards.AppendLine("");
-  answers.AppendLine("");
+
+ private:
+  void WriteHeaders(const RunContext& ctx) {
+    constexpr std::string_view kVariant = "Вариант ";
+    cards_->SetStyle(TextStyle::kBoldItalic);
+    answers_->SetStyle(TextStyle::kBoldItalic);
+    piece_ = kVariant;
+    AppendInteger(piece_, request_.action);
+    piece_ += '.';
+    AppendInteger(piece_, ctx.CardNo);
+    piece_ += '.';
+    cards_->AppendLine(piece_);
+    answers_->AppendLine(std::string_view(piece_).substr(kVariant.size()));
+  }
+
+  void WriteExample(const RunContext& ctx) {
+    const bool last = ctx.ExampleNo == kExamplesPerCard;
+    AppendInteger(answer_line_, ctx.ExampleNo);
+    answer_line_ += ')';
+    answer_line_ += kNoBreakSpace;
+    AppendDecimalText(answer_line_, ctx.Answer);
+    answer_line_ += last ? "." : "; ";
+
+    piece_.clear();
+    AppendInteger(piece_, ctx.ExampleNo);
+    piece_ += ") ";
+    AppendDecimalText(piece_, ctx.OperandA);
+    cards_->Append(piece_);
+    const bool plain_sign = ctx.SignText == " + " || ctx.SignText == " - ";
+    cards_->SetStyle(plain_sign ? TextStyle::kRegular : TextStyle::kBold);
+    cards_->Append(ctx.SignText);
+    cards_->SetStyle(TextStyle::kRegular);
+    piece_.clear();
+    AppendDecimalText(piece_, ctx.OperandB);
+    piece_ += last ? ".\r\n" : ";\r\n";
+    cards_->Append(piece_);
+  }
+
+  const CardRunRequest& request_;
+  DocumentSink* cards_;
+  DocumentSink* answers_;
+  CardRunObserver* observer_;
+  std::string piece_;
+  std::string answer_line_;
+};
+
+CardRunResult Run(const CardRunRequest& request, RunContext& ctx, DocumentSink* cards,
+                  DocumentSink* answers, CardRunObserver* observer) {
+  if (request.make_example == nullptr) {
+    throw std::invalid_argument("RunCards: no example maker in the request");
+  }
+  CardRunResult result;
+  if (request.end_number < request.beg_number) return result;
+  if (observer) observer->RunStarting();
+  if (cards) {
+    cards->SetAlignment(Alignment::kLeft);
+    cards->Clear();
+    answers->Clear();
+  }
+
+  ctx.ActionType = request.action;
+  ctx.Level = request.level;
+  ctx.BegNumber = request.beg_number;
+  ctx.EndNumber = request.end_number;
+  if (observer) {
+    observer->ProgressPosition(0);
+    observer->ProgressMaximum((request.end_number - request.beg_number + 1) * kExamplesPerCard);
+  }
+  result.seed = request.seed ? *request.seed : SeedFromClock();
+  ctx.Rng.Seed(result.seed);
+
+  CardWriter writer(request, cards, answers, observer);
+  try {
+    for (ctx.CardNo = request.beg_number; ctx.CardNo <= request.end_number; ++ctx.CardNo) {
+      writer.WriteCard(ctx);
+    }
+  } catch (const ExampleError& error) {
+    result.outcome = CardRunOutcome::kFailed;
+    result.error = error.what();
+    return result;
+  }
+  result.outcome = CardRunOutcome::kCompleted;
+  return result;
 }
 
 }  // namespace
@@ -60,41 +147,14 @@ void ShuffleKinds(RunContext& ctx) {
   }
 }
 
-CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, Document& cards,
-                       Document& answers, CardRunObserver* observer) {
-  if (request.make_example == nullptr) {
-    throw std::invalid_argument("RunCards: no example maker in the request");
-  }
-  CardRunResult result;
-  if (request.end_number < request.beg_number) return result;
-  if (observer) observer->RunStarting();
-  cards.SetAlignment(Alignment::kLeft);
-  cards.Clear();
-  answers.Clear();
+CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, DocumentSink& cards,
+                       DocumentSink& answers, CardRunObserver* observer) {
+  return Run(request, ctx, &cards, &answers, observer);
+}
 
-  const int action = request.action;
-  ctx.ActionType = action;
-  ctx.Level = request.level;
-  ctx.BegNumber = request.beg_number;
-  ctx.EndNumber = request.end_number;
-  if (observer) {
-    observer->ProgressPosition(0);
-    observer->ProgressMaximum((request.end_number - request.beg_number + 1) * kExamplesPerCard);
-  }
-  result.seed = request.seed ? *request.seed : SeedFromClock();
-  ctx.Rng.Seed(result.seed);
-
-  try {
-    for (ctx.CardNo = request.beg_number; ctx.CardNo <= request.end_number; ++ctx.CardNo) {
-      WriteCard(ctx, action, request.make_example, cards, answers, observer, request.beg_number);
-    }
-  } catch (const ExampleError& error) {
-    result.outcome = CardRunOutcome::kFailed;
-    result.error = error.what();
-    return result;
-  }
-  result.outcome = CardRunOutcome::kCompleted;
-  return result;
+CardRunResult RunExamples(const CardRunRequest& request, RunContext& ctx,
+                          CardRunObserver& observer) {
+  return Run(request, ctx, nullptr, nullptr, &observer);
 }
 
 }  // namespace dc

@@ -1,48 +1,130 @@
 #include "core/decimal_text.h"
 
+#include <algorithm>
+#include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace dc {
+namespace {
+
+// The shortcut below relies on each operation being rounded once, to double.
+static_assert(FLT_EVAL_METHOD == 0);
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Powers of ten whose exponents add up to any count of trailing zeros up to 15.
+constexpr std::pair<uint64_t, int> kZeroSteps[] = {{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}};
+
+// Lays out the significant digits `digits` (no trailing zero) of a value whose first
+// `whole_digits` digits form the whole part: 0,000ddd or ddd000 or dd,dd.
+char* LayOut(const char* digits, int count, int whole_digits, char* out) {
+  if (whole_digits <= 0) {
+    *out++ = '0';
+    *out++ = ',';
+    std::memset(out, '0', static_cast<size_t>(-whole_digits));
+    out += -whole_digits;
+    std::memcpy(out, digits, static_cast<size_t>(count));
+    return out + count;
+  }
+  if (whole_digits >= count) {
+    std::memcpy(out, digits, static_cast<size_t>(count));
+    out += count;
+    std::memset(out, '0', static_cast<size_t>(whole_digits - count));
+    return out + (whole_digits - count);
+  }
+  std::memcpy(out, digits, static_cast<size_t>(whole_digits));
+  out += whole_digits;
+  *out++ = ',';
+  std::memcpy(out, digits + whole_digits, static_cast<size_t>(count - whole_digits));
+  return out + (count - whole_digits);
+}
+
+// Most numbers on the cards are short decimals. When x is the double nearest to a decimal of at
+// most 15 significant digits, that decimal is x rounded to 15 significant digits (a double lies
+// within 2^-53 of it, well inside half a unit of the 15th digit), so its digits are the text,
+// without the general rounding below. Such a decimal is k / 10^p with k the 15 digits from the
+// first digit of x; k and 10^p are exact doubles and the division is rounded once, so the
+// comparison proves it. Returns nullptr where x is no such decimal.
+char* WriteShortDecimal(double x, char* out) {
+  // 10^e <= x < 10^(e + 2) for e = floor(log10 2 * binary exponent).
+  const int binary_exponent = static_cast<int>(std::bit_cast<uint64_t>(x) >> 52) - 1023;
+  const int decimal_exponent = (binary_exponent * 78913) >> 18;
+  int places = 14 - decimal_exponent;
+  constexpr int kMostPlaces = static_cast<int>(std::size(kPowersOfTen)) - 1;
+  if (places < 0 || places > kMostPlaces) return nullptr;
+  double scaled = x * kPowersOfTen[places];
+  if (scaled >= 1e15) {
+    if (places == 0) return nullptr;
+    scaled = x * kPowersOfTen[--places];
+  }
+  // x * 10^p lies within 0.2 of k, so rounding it finds k.
+  const auto k = static_cast<int64_t>(scaled + 0.5);
+  if (static_cast<double>(k) / kPowersOfTen[places] != x) return nullptr;
+  // Most of the 15 digits are trailing zeros: drop them by halves before writing the rest.
+  auto significant = static_cast<uint64_t>(k);
+  int zeros = 0;
+  for (const auto& [power, count] : kZeroSteps) {
+    if (significant % power == 0) {
+      significant /= power;
+      zeros += count;
+    }
+  }
+  char digits[24];
+  const int count =
+      static_cast<int>(std::to_chars(digits, digits + sizeof digits, significant).ptr - digits);
+  return LayOut(digits, count, count + zeros - places, out);
+}
+
+// Any other value: rounded to 15 significant digits, correctly from the binary value.
+char* WriteRounded(double x, char* out) {
+  char text[48];  // d.dddddddddddddde-XXX
+  const char* end =
+      std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 14).ptr;
+  const char* e = static_cast<const char*>(std::memchr(text, 'e', static_cast<size_t>(end - text)));
+  char digits[16];
+  digits[0] = text[0];
+  std::memcpy(digits + 1, text + 2, static_cast<size_t>(e - text - 2));
+  int count = static_cast<int>(e - text - 1);
+  while (count > 1 && digits[count - 1] == '0') --count;
+  int exponent = 0;
+  const char* exponent_digits = e + 2;
+  std::from_chars(exponent_digits, end, exponent);
+  if (e[1] == '-') exponent = -exponent;
+  return LayOut(digits, count, exponent + 1, out);
+}
+
+}  // namespace
+
+char* WriteDecimalText(double x, char* out) {
+  if (x == 0) {
+    *out = '0';
+    return out + 1;
+  }
+  if (std::isnan(x)) return std::copy_n("NAN", 3, out);
+  if (std::isinf(x)) return x < 0 ? std::copy_n("-INF", 4, out) : std::copy_n("INF", 3, out);
+  if (x < 0) {
+    *out++ = '-';
+    x = -x;
+  }
+  if (char* end = WriteShortDecimal(x, out)) return end;
+  return WriteRounded(x, out);
+}
+
+void AppendDecimalText(std::string& out, double x) {
+  char buffer[kDecimalTextCapacity];
+  out.append(buffer, WriteDecimalText(x, buffer));
+}
 
 std::string DecimalText(double x) {
-  if (x == 0) return "0";
-  if (std::isnan(x)) return "NAN";
-  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-  // Round to 15 significant digits: d.dddddddddddddde±XX, correctly rounded from the binary
-  // value, whatever the locale.
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
-  const std::string text(buffer, result.ptr);
-  const bool negative = text[0] == '-';
-  const size_t mantissa_start = negative ? 1 : 0;
-  const size_t e_pos = text.find('e');
-  std::string digits;
-  for (size_t i = mantissa_start; i < e_pos; ++i) {
-    if (text[i] != '.') digits += text[i];
-  }
-  const int exponent = std::atoi(text.c_str() + e_pos + 1);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-  // The value is 0.d1d2d3... * 10^(exponent + 1): the first `whole_digits` digits form
-  // the whole part.
-  const int whole_digits = exponent + 1;
-  std::string out = negative ? "-" : "";
-  if (whole_digits <= 0) {
-    out += "0,";
-    out.append(static_cast<size_t>(-whole_digits), '0');
-    out += digits;
-  } else if (static_cast<size_t>(whole_digits) >= digits.size()) {
-    out += digits;
-    out.append(static_cast<size_t>(whole_digits) - digits.size(), '0');
-  } else {
-    out += digits.substr(0, static_cast<size_t>(whole_digits));
-    out += ',';
-    out += digits.substr(static_cast<size_t>(whole_digits));
-  }
-  return out;
+  char buffer[kDecimalTextCapacity];
+  return std::string(buffer, WriteDecimalText(x, buffer));
 }
 
 }  // namespace dc
