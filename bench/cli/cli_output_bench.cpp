@@ -222,14 +222,29 @@ void BM_CliAgainstFloor(benchmark::State& state) {
   }
 
   std::ofstream null_out("/dev/null", std::ios::binary);
-  std::vector<double> floor_wall, cli_wall, floor_cpu, cli_cpu;
+  // The generators alone, for reference: the part of the program's time that is theirs.
+  CardRunRequest request;
+  request.action = action;
+  request.level = level;
+  request.beg_number = kFirstCard;
+  request.end_number = kLastCard;
+  request.seed = kSeed;
+  request.make_example = MakeExample;
+  CardRunObserver nobody;
+
+  std::vector<double> floor_wall, cli_wall, floor_cpu, cli_cpu, generators_cpu;
   for (auto _ : state) {
     const Times floor = Measure([&] { WriteFloor(action, examples, null_out); });
     const Times cli = Measure([&] { RunCliWith(args, null_out); });
+    const Times generators = Measure([&] {
+      RunContext ctx;
+      RunExamples(request, ctx, nobody);
+    });
     floor_wall.push_back(floor.wall);
     floor_cpu.push_back(floor.cpu);
     cli_wall.push_back(cli.wall);
     cli_cpu.push_back(cli.cpu);
+    generators_cpu.push_back(generators.cpu);
   }
   const double written = static_cast<double>(WrittenBytes(format, folder, cli_text.str()));
   const double peak = PeakMegabytes(args);
@@ -241,6 +256,7 @@ void BM_CliAgainstFloor(benchmark::State& state) {
   state.counters["floor_cpu_ms"] = Median(floor_cpu) * 1e3;
   state.counters["cli_cpu_ms"] = Median(cli_cpu) * 1e3;
   state.counters["cpu_ratio"] = Median(cli_cpu) / Median(floor_cpu);
+  state.counters["generators_cpu_ms"] = Median(generators_cpu) * 1e3;
   state.counters["written_MB"] = written / (1 << 20);
   state.counters["floor_MB"] = floor_bytes / (1 << 20);
   state.counters["peak_MB"] = peak;

@@ -1,6 +1,7 @@
 #include "core/card_run.h"
 
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,12 +13,19 @@ namespace dc {
 namespace {
 
 constexpr int kExamplesPerCard = 12;
-constexpr std::string_view kNoBreakSpace = "\u00A0";
 
-void AppendInteger(std::string& out, int value) {
-  char digits[16];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+char* PutInteger(char* out, int value) {
+  return std::to_chars(out, out + 16, value).ptr;
 }
+
+template <size_t N>
+char* Put(char* out, const char (&text)[N]) {
+  std::memcpy(out, text, N - 1);
+  return out + N - 1;
+}
+
+// Room for a number, its position and the punctuation around them.
+constexpr size_t kPieceCapacity = kDecimalTextCapacity + 32;
 
 // Runs the cards one after another and writes them into the documents, when there are any.
 // The texts are built in buffers that live as long as the run, so a card allocates nothing
@@ -50,47 +58,46 @@ class CardWriter {
 
  private:
   void WriteHeaders(const RunContext& ctx) {
-    constexpr std::string_view kVariant = "Вариант ";
+    char text[64];
+    char* const id = Put(text, "Вариант ");
+    char* out = PutInteger(id, request_.action);
+    *out++ = '.';
+    out = PutInteger(out, ctx.CardNo);
+    *out++ = '.';
     cards_->SetStyle(TextStyle::kBoldItalic);
     answers_->SetStyle(TextStyle::kBoldItalic);
-    piece_ = kVariant;
-    AppendInteger(piece_, request_.action);
-    piece_ += '.';
-    AppendInteger(piece_, ctx.CardNo);
-    piece_ += '.';
-    cards_->AppendLine(piece_);
-    answers_->AppendLine(std::string_view(piece_).substr(kVariant.size()));
+    cards_->AppendLine(std::string_view(text, static_cast<size_t>(out - text)));
+    answers_->AppendLine(std::string_view(id, static_cast<size_t>(out - id)));
   }
 
+  // Each piece is written into a buffer of its own and handed over whole.
   void WriteExample(const RunContext& ctx) {
     const bool last = ctx.ExampleNo == kExamplesPerCard;
-    AppendInteger(answer_line_, ctx.ExampleNo);
-    answer_line_ += ')';
-    answer_line_ += kNoBreakSpace;
-    AppendDecimalText(answer_line_, ctx.Answer);
-    answer_line_ += last ? "." : "; ";
+    char text[kPieceCapacity];
+    auto piece = [&text](const char* end) {
+      return std::string_view(text, static_cast<size_t>(end - text));
+    };
 
-    piece_.clear();
-    AppendInteger(piece_, ctx.ExampleNo);
-    piece_ += ") ";
-    AppendDecimalText(piece_, ctx.OperandA);
-    cards_->Append(piece_);
+    char* out = Put(PutInteger(text, ctx.ExampleNo), ")\u00A0");
+    out = WriteDecimalText(ctx.Answer, out);
+    out = last ? Put(out, ".") : Put(out, "; ");
+    answer_line_ += piece(out);
+
+    out = Put(PutInteger(text, ctx.ExampleNo), ") ");
+    cards_->Append(piece(WriteDecimalText(ctx.OperandA, out)));
     const bool plain_sign = ctx.SignText == " + " || ctx.SignText == " - ";
     cards_->SetStyle(plain_sign ? TextStyle::kRegular : TextStyle::kBold);
     cards_->Append(ctx.SignText);
     cards_->SetStyle(TextStyle::kRegular);
-    piece_.clear();
-    AppendDecimalText(piece_, ctx.OperandB);
-    piece_ += last ? ".\r\n" : ";\r\n";
-    cards_->Append(piece_);
+    out = WriteDecimalText(ctx.OperandB, text);
+    cards_->Append(piece(last ? Put(out, ".\r\n") : Put(out, ";\r\n")));
   }
 
   const CardRunRequest& request_;
   DocumentSink* cards_;
   DocumentSink* answers_;
   CardRunObserver* observer_;
-  std::string piece_;
-  std::string answer_line_;
+  std::string answer_line_;  // kept from card to card, so it grows only on the first ones
 };
 
 CardRunResult Run(const CardRunRequest& request, RunContext& ctx, DocumentSink* cards,

@@ -22,28 +22,35 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 // Powers of ten whose exponents add up to any count of trailing zeros up to 15.
 constexpr std::pair<uint64_t, int> kZeroSteps[] = {{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}};
 
-// Lays out the significant digits `digits` (no trailing zero) of a value whose first
-// `whole_digits` digits form the whole part: 0,000ddd or ddd000 or dd,dd.
+// Digits are held in buffers of twice this size and texts are written with this much room to
+// spare, so that the short copies below are fixed-size moves that stay inline.
+constexpr int kChunk = 24;
+static_assert(kDecimalTextCapacity >= 1 + 2 + 323 + 17 + kChunk);
+
+// Copies `count` <= kChunk characters; `from` and `to` have kChunk of them.
+char* CopyShort(char* to, const char* from, int count) {
+  std::memcpy(to, from, kChunk);
+  return to + count;
+}
+
+char* Zeros(char* to, int count) {
+  std::memset(to, '0', count <= kChunk ? kChunk : static_cast<size_t>(count));
+  return to + count;
+}
+
+// Lays out the significant digits `digits` (no trailing zero, at most 17, in a buffer of
+// 2 * kChunk) of a value whose first `whole_digits` digits form the whole part: 0,000ddd or
+// ddd000 or dd,dd.
 char* LayOut(const char* digits, int count, int whole_digits, char* out) {
   if (whole_digits <= 0) {
     *out++ = '0';
     *out++ = ',';
-    std::memset(out, '0', static_cast<size_t>(-whole_digits));
-    out += -whole_digits;
-    std::memcpy(out, digits, static_cast<size_t>(count));
-    return out + count;
+    return CopyShort(Zeros(out, -whole_digits), digits, count);
   }
-  if (whole_digits >= count) {
-    std::memcpy(out, digits, static_cast<size_t>(count));
-    out += count;
-    std::memset(out, '0', static_cast<size_t>(whole_digits - count));
-    return out + (whole_digits - count);
-  }
-  std::memcpy(out, digits, static_cast<size_t>(whole_digits));
-  out += whole_digits;
+  if (whole_digits >= count) return Zeros(CopyShort(out, digits, count), whole_digits - count);
+  out = CopyShort(out, digits, whole_digits);
   *out++ = ',';
-  std::memcpy(out, digits + whole_digits, static_cast<size_t>(count - whole_digits));
-  return out + (count - whole_digits);
+  return CopyShort(out, digits + whole_digits, count - whole_digits);
 }
 
 // Most numbers on the cards are short decimals. When x is the double nearest to a decimal of at
@@ -76,9 +83,9 @@ char* WriteShortDecimal(double x, char* out) {
       zeros += count;
     }
   }
-  char digits[24];
+  char digits[2 * kChunk];
   const int count =
-      static_cast<int>(std::to_chars(digits, digits + sizeof digits, significant).ptr - digits);
+      static_cast<int>(std::to_chars(digits, digits + kChunk, significant).ptr - digits);
   return LayOut(digits, count, count + zeros - places, out);
 }
 
@@ -88,7 +95,7 @@ char* WriteRounded(double x, char* out) {
   const char* end =
       std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 14).ptr;
   const char* e = static_cast<const char*>(std::memchr(text, 'e', static_cast<size_t>(end - text)));
-  char digits[16];
+  char digits[2 * kChunk];
   digits[0] = text[0];
   std::memcpy(digits + 1, text + 2, static_cast<size_t>(e - text - 2));
   int count = static_cast<int>(e - text - 1);

@@ -5,8 +5,9 @@
 
 namespace dc {
 
-// Room for the longest text of any double (a subnormal: "0," and 323 zeros before its digits).
-inline constexpr size_t kDecimalTextCapacity = 352;
+// Room for the longest text of any double (a subnormal: "0," and 323 zeros before its digits)
+// and some scratch space after it.
+inline constexpr size_t kDecimalTextCapacity = 384;
 
 // The text of x as the cards show it: at most 15 significant digits, a decimal comma,
 // trailing zeros of the fraction dropped, never an exponent (0,0000001 rather than 1E-7).

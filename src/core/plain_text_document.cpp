@@ -13,9 +13,21 @@ void PlainTextDocument::AppendLine(std::string_view text) {
   BreakLine();
 }
 
+namespace {
+
+// A plain loop: the pieces are short, shorter than the cost of a call.
+size_t FindLineBreak(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 void PlainTextDocument::Append(std::string_view text) {
   while (!text.empty()) {
-    const size_t eol = text.find('\n');
+    const size_t eol = FindLineBreak(text);
     std::string_view piece = text.substr(0, eol);
     if (!piece.empty() && piece.back() == '\r' && eol != std::string_view::npos) {
       piece.remove_suffix(1);

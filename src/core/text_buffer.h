@@ -23,7 +23,7 @@ class TextBuffer {
 
   void Append(std::string_view text) {
     if (text.size() <= room_) {
-      std::memcpy(end_, text.data(), text.size());
+      Copy(end_, text.data(), text.size());
       end_ += text.size();
       room_ -= text.size();
     } else {
@@ -44,6 +44,28 @@ class TextBuffer {
   std::string ToString() const;
 
  private:
+  // Most appends are a few characters long: copied inline, without a call per piece.
+  static void Copy(char* to, const char* from, size_t count) {
+    if (count > 16) {
+      std::memcpy(to, from, count);
+    } else if (count >= 8) {
+      CopyOverlapping<8>(to, from, count);
+    } else if (count >= 4) {
+      CopyOverlapping<4>(to, from, count);
+    } else {
+      for (size_t i = 0; i < count; ++i) to[i] = from[i];
+    }
+  }
+  // `count` is from N to 2 * N: the first and the last N characters, overlapping.
+  template <size_t N>
+  static void CopyOverlapping(char* to, const char* from, size_t count) {
+    char head[N], tail[N];
+    std::memcpy(head, from, N);
+    std::memcpy(tail, from + count - N, N);
+    std::memcpy(to, head, N);
+    std::memcpy(to + count - N, tail, N);
+  }
+
   void AppendAcrossBlocks(std::string_view text);
   void NewBlock();
 
