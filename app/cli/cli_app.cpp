@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "cli/atomic_save.h"
 #include "cli/cli_options.h"
@@ -56,15 +57,19 @@ bool Completed(const CardRunResult& result, const RunContext& ctx, std::ostream&
   return false;
 }
 
-int WriteRtfFiles(const CliOptions& options, const Document& cards, const Document& answers,
-                  std::ostream& out, std::ostream& err) {
+int WriteRtfFiles(const CliOptions& options, Document cards, Document answers, std::ostream& out,
+                  std::ostream& err) {
   const std::string base =
       SavedFilesBaseName(options.action, options.beg_number, options.end_number, options.level);
   const std::string cards_name = base + kCardsFileSuffix + ".rtf";
   const std::string answers_name = base + kAnswersFileSuffix + ".rtf";
   AtomicSave save(options.out_dir);
-  std::string error = save.Stage(cards_name, WriteRtf(cards));
-  if (error.empty()) error = save.Stage(answers_name, WriteRtf(answers));
+  // The smaller document first, and each let go once its file is staged: the run holds one
+  // RTF text at a time beside the documents still to be written.
+  std::string error = save.Stage(answers_name, WriteRtf(answers));
+  answers = Document();
+  if (error.empty()) error = save.Stage(cards_name, WriteRtf(cards));
+  cards = Document();
   if (error.empty()) error = save.Publish();
   if (!error.empty()) {
     err << "decimal-cards-cli: " << OneLine(error) << '\n';
@@ -122,7 +127,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       Document cards;
       Document answers;
       if (!Completed(RunCards(request, ctx, cards, answers), ctx, err)) return kExitRunFailed;
-      return WriteRtfFiles(options, cards, answers, out, err);
+      return WriteRtfFiles(options, std::move(cards), std::move(answers), out, err);
     }
   }
 }

@@ -113,7 +113,7 @@ TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
          return SetImmutable(folder / kCardsName, true);
        },
        [](const fs::path& folder) { SetImmutable(folder / kCardsName, false); }},
-      {"disk fills during the answers",
+      {"disk fills during the second file",
        [&](const fs::path& folder) {
          disk = std::make_unique<SmallDisk>(folder);
          if (!disk->mounted()) return false;
