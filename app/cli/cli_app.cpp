@@ -25,12 +25,13 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-// Writes the JSON line of every example as the run makes it.
+// Keeps every example as the run makes it, for its JSON line.
 class JsonLinesCollector : public CardRunObserver {
  public:
   JsonLinesCollector(int action, int level) : lines_(action, level) {}
-  void ExampleMade(const RunContext& ctx) override { lines_.Append(ctx); }
-  const TextBuffer& Text() const { return lines_.Text(); }
+  void ProgressMaximum(int maximum) override { lines_.Reserve(static_cast<size_t>(maximum)); }
+  void ExampleMade(const RunContext& ctx) override { lines_.Add(ctx); }
+  const ExampleJsonLines& Lines() const { return lines_; }
 
  private:
   ExampleJsonLines lines_;
@@ -119,7 +120,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       JsonLinesCollector collector(options.action, options.level);
       if (!Completed(RunExamples(request, ctx, collector), ctx, err)) return kExitRunFailed;
       errno = 0;
-      collector.Text().WriteTo(out);
+      collector.Lines().WriteTo(out);
       return FinishOutput(out, err);
     }
     case OutputFormat::kRtf:

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string_view>
 
 #include "core/decimal_text.h"
@@ -14,6 +16,7 @@ namespace {
 // Longest record: three number texts of kDecimalTextCapacity, three stored values, the sign
 // and the keys.
 constexpr size_t kLineCapacity = 3 * kDecimalTextCapacity + 1024;
+constexpr size_t kWriteBufferSize = 64 * 1024;
 
 std::string_view TrimmedSign(std::string_view sign) {
   const size_t first = sign.find_first_not_of(' ');
@@ -57,38 +60,55 @@ ExampleJsonLines::ExampleJsonLines(int action, int level) {
       "{\"set\":" + std::to_string(action) + ",\"level\":" + std::to_string(level) + ",\"card\":";
 }
 
-const std::string& ExampleJsonLines::SignJson(const std::string& sign_text) {
-  for (const auto& [text, json] : signs_) {
-    if (text == sign_text) return json;
+void ExampleJsonLines::Add(const RunContext& ctx) {
+  size_t sign = 0;
+  while (sign < signs_.size() && signs_[sign].first != ctx.SignText) ++sign;
+  if (sign == signs_.size()) {
+    if (sign > UINT8_MAX) throw std::length_error("too many different signs");
+    signs_.emplace_back(ctx.SignText,
+                        nlohmann::json(std::string(TrimmedSign(ctx.SignText))).dump());
   }
-  signs_.emplace_back(sign_text, nlohmann::json(std::string(TrimmedSign(sign_text))).dump());
-  return signs_.back().second;
+  examples_.push_back({ctx.CardNo, static_cast<uint8_t>(ctx.ExampleNo),
+                       ctx.KindOrder[static_cast<size_t>(ctx.ExampleNo)],
+                       static_cast<uint8_t>(sign), ctx.OperandA, ctx.OperandB, ctx.Answer});
 }
 
-void ExampleJsonLines::Append(const RunContext& ctx) {
-  char line[kLineCapacity];
-  char* out = Put(line, head_);
-  out = PutInteger(out, ctx.CardNo);
+char* ExampleJsonLines::WriteLine(const Example& example, char* out) const {
+  out = Put(out, head_);
+  out = PutInteger(out, example.card);
   out = Put(out, ",\"position\":");
-  out = PutInteger(out, ctx.ExampleNo);
+  out = PutInteger(out, example.position);
   out = Put(out, ",\"kind\":");
-  out = PutInteger(out, ctx.KindOrder[static_cast<size_t>(ctx.ExampleNo)]);
+  out = PutInteger(out, example.kind);
   out = Put(out, ",\"a\":");
-  out = PutDecimalText(out, ctx.OperandA);
+  out = PutDecimalText(out, example.a);
   out = Put(out, ",\"sign\":");
-  out = Put(out, SignJson(ctx.SignText));
+  out = Put(out, signs_[example.sign].second);
   out = Put(out, ",\"b\":");
-  out = PutDecimalText(out, ctx.OperandB);
+  out = PutDecimalText(out, example.b);
   out = Put(out, ",\"answer\":");
-  out = PutDecimalText(out, ctx.Answer);
+  out = PutDecimalText(out, example.answer);
   out = Put(out, ",\"a_raw\":");
-  out = PutStoredValue(out, ctx.OperandA);
+  out = PutStoredValue(out, example.a);
   out = Put(out, ",\"b_raw\":");
-  out = PutStoredValue(out, ctx.OperandB);
+  out = PutStoredValue(out, example.b);
   out = Put(out, ",\"answer_raw\":");
-  out = PutStoredValue(out, ctx.Answer);
-  out = Put(out, "}\n");
-  text_.Append(std::string_view(line, static_cast<size_t>(out - line)));
+  out = PutStoredValue(out, example.answer);
+  return Put(out, "}\n");
+}
+
+bool ExampleJsonLines::WriteTo(std::ostream& out) const {
+  const auto buffer = std::make_unique<char[]>(kWriteBufferSize);
+  char* end = buffer.get();
+  for (const Example& example : examples_) {
+    if (buffer.get() + kWriteBufferSize - end < static_cast<std::ptrdiff_t>(kLineCapacity)) {
+      out.write(buffer.get(), end - buffer.get());
+      end = buffer.get();
+    }
+    end = WriteLine(example, end);
+  }
+  out.write(buffer.get(), end - buffer.get());
+  return static_cast<bool>(out);
 }
 
 }  // namespace dc::cli

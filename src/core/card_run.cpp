@@ -142,14 +142,14 @@ CardRunResult Run(const CardRunRequest& request, RunContext& ctx, DocumentSink* 
 }  // namespace
 
 void ShuffleKinds(RunContext& ctx) {
+  // Draw a kind until it is one not yet placed on the card; the placed ones as bits.
+  unsigned placed = 0;
   for (int i = 1; i <= kExamplesPerCard; ++i) {
     int kind = 0;
-    bool taken = true;
-    while (taken) {
+    do {
       kind = ctx.Random(kExamplesPerCard) + 1;
-      taken = false;
-      for (int j = 1; j < i; ++j) taken = taken || ctx.KindOrder[j] == kind;
-    }
+    } while (placed & (1u << kind));
+    placed |= 1u << kind;
     ctx.KindOrder[i] = static_cast<uint8_t>(kind);
   }
 }

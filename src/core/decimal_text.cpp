@@ -34,7 +34,11 @@ char* CopyShort(char* to, const char* from, int count) {
 }
 
 char* Zeros(char* to, int count) {
-  std::memset(to, '0', count <= kChunk ? kChunk : static_cast<size_t>(count));
+  if (count <= kChunk) {
+    std::memset(to, '0', kChunk);
+  } else {
+    std::memset(to, '0', static_cast<size_t>(count));
+  }
   return to + count;
 }
 

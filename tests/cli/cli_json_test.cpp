@@ -67,9 +67,11 @@ TEST(CliJson, SameBytesAsTheLibraryWritesForTheRecord) {
     ctx.Answer = c.answer;
     ctx.SignText = c.sign;
     ExampleJsonLines lines(6, 2);
-    lines.Append(ctx);
-    lines.Append(ctx);
-    EXPECT_EQ(lines.Text().ToString(), LibraryLine(ctx, 6, 2) + LibraryLine(ctx, 6, 2));
+    lines.Add(ctx);
+    lines.Add(ctx);
+    std::ostringstream written;
+    EXPECT_TRUE(lines.WriteTo(written));
+    EXPECT_EQ(written.str(), LibraryLine(ctx, 6, 2) + LibraryLine(ctx, 6, 2));
   }
 }
 
