@@ -12,7 +12,7 @@
 namespace dc {
 namespace {
 
-// The shortcut below relies on each operation being rounded once, to double.
+// The shortcut below relies on its multiplication being rounded once, to double.
 static_assert(FLT_EVAL_METHOD == 0);
 
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -57,13 +57,13 @@ char* LayOut(const char* digits, int count, int whole_digits, char* out) {
   return CopyShort(out, digits + whole_digits, count - whole_digits);
 }
 
-// Most numbers on the cards are short decimals. When x is the double nearest to a decimal of at
-// most 15 significant digits, that decimal is x rounded to 15 significant digits (a double lies
-// within 2^-53 of it, well inside half a unit of the 15th digit), so its digits are the text,
-// without the general rounding below. Such a decimal is k / 10^p with k the 15 digits from the
-// first digit of x; k and 10^p are exact doubles and the division is rounded once, so the
-// comparison proves it. Returns nullptr where x is no such decimal.
-char* WriteShortDecimal(double x, char* out) {
+// x rounded to 15 significant digits is the integer nearest to x * 10^p, for the p that puts
+// that product between 10^14 and 10^15, followed by p places. 10^p is an exact double and the
+// product is rounded once, by at most 1/16 (below 2^50 a double's unit is at most 1/8), so
+// when the computed product lies within 0.4 of an integer that integer is the nearest to the
+// exact one. Returns nullptr where it does not (the product near a half: the general rounding
+// below decides) and for values too small or too large for the table.
+char* WriteFifteenDigits(double x, char* out) {
   // 10^e <= x < 10^(e + 2) for e = floor(log10 2 * binary exponent).
   const int binary_exponent = static_cast<int>(std::bit_cast<uint64_t>(x) >> 52) - 1023;
   const int decimal_exponent = (binary_exponent * 78913) >> 18;
@@ -75,9 +75,8 @@ char* WriteShortDecimal(double x, char* out) {
     if (places == 0) return nullptr;
     scaled = x * kPowersOfTen[--places];
   }
-  // x * 10^p lies within 0.2 of k, so rounding it finds k.
   const auto k = static_cast<int64_t>(scaled + 0.5);
-  if (static_cast<double>(k) / kPowersOfTen[places] != x) return nullptr;
+  if (std::fabs(scaled - static_cast<double>(k)) > 0.4) return nullptr;
   // Most of the 15 digits are trailing zeros: drop them by halves before writing the rest.
   auto significant = static_cast<uint64_t>(k);
   int zeros = 0;
@@ -124,7 +123,7 @@ char* WriteDecimalText(double x, char* out) {
     *out++ = '-';
     x = -x;
   }
-  if (char* end = WriteShortDecimal(x, out)) return end;
+  if (char* end = WriteFifteenDigits(x, out)) return end;
   return WriteRounded(x, out);
 }
 

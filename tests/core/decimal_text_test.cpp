@@ -132,6 +132,11 @@ const ValueFamily kFamilies[] = {
        } while (!std::isfinite(x));
        return x;
      }},
+    {"any value from 10^-9 to 10^16",
+     [](std::mt19937_64& rng) {
+       const double mantissa = 1.0 + static_cast<double>(rng() >> 12) * 0x1p-52;
+       return Sign(rng, std::ldexp(mantissa, static_cast<int>(rng() % 84) - 30));
+     }},
     {"k / 10^p",
      [](std::mt19937_64& rng) {
        const int digits = static_cast<int>(rng() % 17) + 1;
@@ -181,7 +186,7 @@ const ValueFamily kFamilies[] = {
 };
 
 TEST(DecimalTextReference, SameTextAsThePlainRuleOnAMillionValues) {
-  constexpr int kPerFamily = 150000;
+  constexpr int kPerFamily = 130000;
   for (const auto& family : kFamilies) {
     std::mt19937_64 rng(20240611);
     int mismatches = 0;
