@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev adwaita-icon-theme
   fonts-liberation fonts-liberation2 fonts-dejavu-core
-  libreoffice-writer-nogui poppler-utils locales qt6-translations-l10n
+  libreoffice-writer-nogui poppler-utils locales qt6-translations-l10n time
 )
 
 missing=()

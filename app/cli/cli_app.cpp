@@ -1,12 +1,16 @@
 #include "cli/cli_app.h"
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <utility>
 
+#include "cli/atomic_save.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "core/card_run.h"
 #include "core/file_names.h"
+#include "core/plain_text_document.h"
 #include "core/rtf_writer.h"
 #include "generators/dispatch_table.h"
 
@@ -21,43 +25,60 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// Keeps every example as the run makes it, for its JSON line.
 class JsonLinesCollector : public CardRunObserver {
  public:
-  JsonLinesCollector(int action, int level) : action_(action), level_(level) {}
-  void ExampleMade(const RunContext& ctx) override {
-    lines_ += ExampleJsonLine(ctx, action_, level_);
-    lines_ += '\n';
-  }
-  const std::string& Lines() const { return lines_; }
+  JsonLinesCollector(int action, int level) : lines_(action, level) {}
+  void ProgressMaximum(int maximum) override { lines_.Reserve(static_cast<size_t>(maximum)); }
+  void ExampleMade(const RunContext& ctx) override { lines_.Add(ctx); }
+  const ExampleJsonLines& Lines() const { return lines_; }
 
  private:
-  int action_;
-  int level_;
-  std::string lines_;
+  ExampleJsonLines lines_;
 };
 
-void WriteText(const Document& document, std::ostream& out) {
-  for (const auto& line : document.Lines()) out << line.Text() << '\n';
+// Flushes what was written to `out` (standard output) and reports a failed write on one line:
+// a full disk or a closed pipe must not pass for a complete listing. `saved` tells that files
+// were written all the same.
+int FinishOutput(std::ostream& out, std::ostream& err, bool saved = false) {
+  out.flush();
+  if (out) return kExitOk;
+  const int error = errno;
+  err << "decimal-cards-cli: cannot write to standard output"
+      << (error != 0 ? std::string(": ") + std::strerror(error) : std::string())
+      << (saved ? " (the two files are saved)" : "") << '\n';
+  return kExitRunFailed;
 }
 
-int WriteRtfFiles(const CliOptions& options, const Document& cards, const Document& answers,
-                  std::ostream& out, std::ostream& err) {
+// Reports a failed run on `err`; true when the run completed.
+bool Completed(const CardRunResult& result, const RunContext& ctx, std::ostream& err) {
+  if (result.outcome != CardRunOutcome::kFailed) return true;
+  err << "decimal-cards-cli: card " << ctx.CardNo << ", example " << ctx.ExampleNo << ": "
+      << result.error << '\n';
+  return false;
+}
+
+int WriteRtfFiles(const CliOptions& options, Document cards, Document answers, std::ostream& out,
+                  std::ostream& err) {
   const std::string base =
       SavedFilesBaseName(options.action, options.beg_number, options.end_number, options.level);
-  const std::filesystem::path folder(options.out_dir);
-  const std::string cards_path = (folder / (base + kCardsFileSuffix + ".rtf")).string();
-  const std::string answers_path = (folder / (base + kAnswersFileSuffix + ".rtf")).string();
-  if (auto error = WriteFileAtomically(cards_path, WriteRtf(cards)); !error.empty()) {
-    err << "decimal-cards-cli: " << error << '\n';
+  const std::string cards_name = base + kCardsFileSuffix + ".rtf";
+  const std::string answers_name = base + kAnswersFileSuffix + ".rtf";
+  AtomicSave save(options.out_dir);
+  // The smaller document first, and each let go once its file is staged: the run holds one
+  // RTF text at a time beside the documents still to be written.
+  std::string error = save.Stage(answers_name, WriteRtf(answers));
+  answers = Document();
+  if (error.empty()) error = save.Stage(cards_name, WriteRtf(cards));
+  cards = Document();
+  if (error.empty()) error = save.Publish();
+  if (!error.empty()) {
+    err << "decimal-cards-cli: " << OneLine(error) << '\n';
     return kExitRunFailed;
   }
-  if (auto error = WriteFileAtomically(answers_path, WriteRtf(answers)); !error.empty()) {
-    std::filesystem::remove(cards_path);
-    err << "decimal-cards-cli: " << error << '\n';
-    return kExitRunFailed;
-  }
-  out << cards_path << '\n' << answers_path << '\n';
-  return kExitOk;
+  errno = 0;
+  out << save.PathOf(cards_name) << '\n' << save.PathOf(answers_name) << '\n';
+  return FinishOutput(out, err, true);
 }
 
 }  // namespace
@@ -65,8 +86,9 @@ int WriteRtfFiles(const CliOptions& options, const Document& cards, const Docume
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   const ParseOutcome parsed = ParseCliOptions(argc, argv);
   if (const auto* help = std::get_if<HelpRequested>(&parsed)) {
+    errno = 0;
     out << help->text;
-    return kExitOk;
+    return FinishOutput(out, err);
   }
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
     err << "decimal-cards-cli: " << OneLine(usage->message) << '\n';
@@ -82,30 +104,33 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   request.seed = options.seed;
   request.make_example = MakeExample;
 
+  // Nothing reaches standard output before the whole run has succeeded.
   RunContext ctx;
-  Document cards;
-  Document answers;
-  JsonLinesCollector collector(options.action, options.level);
-  const CardRunResult result = RunCards(request, ctx, cards, answers, &collector);
-  if (result.outcome == CardRunOutcome::kFailed) {
-    err << "decimal-cards-cli: card " << ctx.CardNo << ", example " << ctx.ExampleNo << ": "
-        << result.error << '\n';
-    return kExitRunFailed;
-  }
-
   switch (options.format) {
-    case OutputFormat::kText:
-      WriteText(cards, out);
-      WriteText(answers, out);
-      break;
-    case OutputFormat::kJsonLines:
-      out << collector.Lines();
-      break;
+    case OutputFormat::kText: {
+      PlainTextDocument cards;
+      PlainTextDocument answers;
+      if (!Completed(RunCards(request, ctx, cards, answers), ctx, err)) return kExitRunFailed;
+      errno = 0;
+      cards.WriteTo(out);
+      answers.WriteTo(out);
+      return FinishOutput(out, err);
+    }
+    case OutputFormat::kJsonLines: {
+      JsonLinesCollector collector(options.action, options.level);
+      if (!Completed(RunExamples(request, ctx, collector), ctx, err)) return kExitRunFailed;
+      errno = 0;
+      collector.Lines().WriteTo(out);
+      return FinishOutput(out, err);
+    }
     case OutputFormat::kRtf:
-      return WriteRtfFiles(options, cards, answers, out, err);
+    default: {
+      Document cards;
+      Document answers;
+      if (!Completed(RunCards(request, ctx, cards, answers), ctx, err)) return kExitRunFailed;
+      return WriteRtfFiles(options, std::move(cards), std::move(answers), out, err);
+    }
   }
-  out.flush();
-  return out ? kExitOk : kExitRunFailed;
 }
 
 }  // namespace dc::cli

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/unique_file.h"
+
 namespace dc::cli {
 namespace {
 
@@ -42,12 +44,16 @@ std::optional<std::string> CheckOutputFolder(const std::string& folder) {
     return "output folder '" + folder + "' does not exist";
   }
   // Permissions alone do not tell (root, read-only mounts, pseudo file systems): try it.
-  const std::filesystem::path probe =
-      std::filesystem::path(folder) / (".decimal-cards-probe-" + std::to_string(::getpid()));
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::string probe;
+  const int fd =
+      folder_fd < 0 ? -1 : CreateUniqueFile(folder_fd, ".decimal-cards-probe-", "", probe);
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlinkat(folder_fd, probe.c_str(), 0);
+  }
+  if (folder_fd >= 0) ::close(folder_fd);
   if (fd < 0) return "output folder '" + folder + "' cannot be written";
-  ::close(fd);
-  std::filesystem::remove(probe, error);
   return std::nullopt;
 }
 

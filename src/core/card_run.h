@@ -48,8 +48,13 @@ struct CardRunResult {
 };
 
 // Builds one card per number of the range into `cards` and its answers into `answers`.
-CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, Document& cards,
-                       Document& answers, CardRunObserver* observer = nullptr);
+CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, DocumentSink& cards,
+                       DocumentSink& answers, CardRunObserver* observer = nullptr);
+
+// The same run seen only through `observer`, for callers that want the examples and not the
+// documents: the same draws, the same examples, nothing written.
+CardRunResult RunExamples(const CardRunRequest& request, RunContext& ctx,
+                          CardRunObserver& observer);
 
 // Fills ctx.KindOrder[1..12] with a random permutation of the kinds 1..12.
 void ShuffleKinds(RunContext& ctx);

@@ -1,52 +1,18 @@
 #include "cli/cli_app.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli_runner.h"
+
 namespace dc::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliResult RunTool(std::vector<std::string> args) {
-  args.insert(args.begin(), "decimal-cards-cli");
-  std::vector<const char*> argv;
-  for (const auto& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out, err;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
-
-class TempFolder {
- public:
-  TempFolder()
-      : path_(fs::temp_directory_path() /
-              ("dc_cli_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-  size_t FileCount() const {
-    return static_cast<size_t>(
-        std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
-  }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
 
 struct BadInput {
   const char* what;
@@ -86,9 +52,7 @@ TEST(CliErrors, OneLineOnStderrStatusTwoAndNothingWritten) {
     const CliResult result = RunTool(c.args);
     EXPECT_EQ(result.status, kExitUsage) << c.what;
     EXPECT_TRUE(result.out.empty()) << c.what;
-    ASSERT_FALSE(result.err.empty()) << c.what;
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << c.what << ": " << result.err;
-    EXPECT_EQ(result.err.rfind("decimal-cards-cli: ", 0), 0u) << c.what;
+    EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
   }
   EXPECT_EQ(folder.FileCount(), 0u);
   EXPECT_FALSE(fs::exists(missing));

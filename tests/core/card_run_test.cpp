@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/example.h"
+#include "core/plain_text_document.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {
@@ -197,6 +198,53 @@ TEST(CardRun, DivisionByZeroEndsTheRunAndKeepsWhatWasWritten) {
   EXPECT_EQ(cards.LineCount(), 17u);
   EXPECT_EQ(answers.LineCount(), 4u);
   EXPECT_EQ(observer.positions.back(), 14);
+}
+
+// Every example as the observer sees it, in order.
+class ExampleRecorder : public CardRunObserver {
+ public:
+  void ExampleMade(const RunContext& ctx) override {
+    examples.push_back({ctx.CardNo, ctx.ExampleNo,
+                        ctx.KindOrder[static_cast<size_t>(ctx.ExampleNo)], ctx.OperandA,
+                        ctx.OperandB, ctx.Answer, ctx.SignText});
+  }
+  struct Example {
+    int card, position, kind;
+    double a, b, answer;
+    std::string sign;
+    bool operator==(const Example&) const = default;
+  };
+  std::vector<Example> examples;
+};
+
+std::string JoinedLines(const Document& document) {
+  std::string text;
+  for (const auto& line : document.LineTexts()) text += line + "\n";
+  return text;
+}
+
+// The command line prints the plain text and writes JSON from the examples alone; both must
+// show the very run the window shows, for every action set and level.
+TEST(CardRun, PlainTextAndExamplesAloneMatchTheDocuments) {
+  for (int action = 1; action <= 7; ++action) {
+    for (int level = 1; level <= 3; ++level) {
+      CardRunRequest request = Request(action, 1, 25);
+      request.level = level;
+      request.make_example = MakeExample;
+      RunContext document_ctx, text_ctx, examples_ctx;
+      Document cards, answers;
+      ExampleRecorder from_documents, alone;
+      const auto outcome = RunCards(request, document_ctx, cards, answers, &from_documents).outcome;
+      PlainTextDocument plain_cards, plain_answers;
+      EXPECT_EQ(RunCards(request, text_ctx, plain_cards, plain_answers).outcome, outcome);
+      EXPECT_EQ(RunExamples(request, examples_ctx, alone).outcome, outcome);
+      EXPECT_EQ(plain_cards.Text(), JoinedLines(cards)) << action << "/" << level;
+      EXPECT_EQ(plain_answers.Text(), JoinedLines(answers)) << action << "/" << level;
+      EXPECT_EQ(alone.examples, from_documents.examples) << action << "/" << level;
+      EXPECT_EQ(examples_ctx.CardNo, document_ctx.CardNo);
+      EXPECT_EQ(examples_ctx.ExampleNo, document_ctx.ExampleNo);
+    }
+  }
 }
 
 }  // namespace

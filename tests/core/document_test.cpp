@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "core/plain_text_document.h"
+#include "core/text_buffer.h"
+
 namespace dc {
 namespace {
 
@@ -41,6 +46,79 @@ TEST(Document, ClearKeepsStyleAndAlignment) {
   EXPECT_EQ(doc.GetAlignment(), Alignment::kCenter);
   doc.Append("y");
   EXPECT_EQ(doc.Lines()[0].runs[0].style, TextStyle::kBold);
+}
+
+struct Append {
+  bool whole_line;
+  std::string text;
+};
+
+// The command line prints a document through PlainTextDocument: the same lines, each ended by
+// "\n", whatever mix of appends built it.
+TEST(PlainTextDocument, SameLinesAsTheDocument) {
+  const std::vector<std::vector<Append>> cases = {
+      {},
+      {{false, "open"}},
+      {{false, "open"}, {true, "next"}},
+      {{true, ""}, {true, ""}},
+      {{false, "a\r\n"}, {false, "b\n"}, {false, "c"}},
+      {{false, "split\r"}, {false, "\nline"}},
+      {{false, "carriage\rinside"}, {true, "x\r"}},
+      {{true, "two\nlines"}, {false, "\n"}, {false, "\r\n"}},
+      {{false, ""}, {false, ""}, {true, "after empty appends"}},
+      {{false, "tail\n"}, {true, "line"}},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    Document document;
+    PlainTextDocument plain;
+    plain.AppendLine("stale");
+    plain.Clear();
+    for (const auto& append : cases[i]) {
+      DocumentSink& a = document;
+      DocumentSink& b = plain;
+      for (DocumentSink* sink : {&a, &b}) {
+        if (append.whole_line) {
+          sink->AppendLine(append.text);
+        } else {
+          sink->Append(append.text);
+        }
+      }
+    }
+    std::string expected;
+    for (const auto& line : document.LineTexts()) expected += line + "\n";
+    EXPECT_EQ(plain.Text(), expected) << "case " << i;
+    EXPECT_EQ(plain.Size(), expected.size()) << "case " << i;
+    std::ostringstream written;
+    EXPECT_TRUE(plain.WriteTo(written));
+    EXPECT_EQ(written.str(), expected) << "case " << i;
+  }
+}
+
+TEST(TextBuffer, KeepsTextAcrossBlocks) {
+  TextBuffer buffer;
+  std::string expected;
+  // Pieces of every size around the block size, so that appends end exactly on a block, run
+  // across one and span several.
+  const size_t block = TextBuffer::kBlockSize;
+  for (const size_t size :
+       {size_t{1}, block - 1, size_t{1}, block, size_t{7}, 2 * block + 3, size_t{0}}) {
+    std::string piece(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+      piece[i] = static_cast<char>('a' + (expected.size() + i) % 26);
+    buffer.Append(piece);
+    expected += piece;
+    buffer.Append('!');
+    expected += '!';
+  }
+  EXPECT_EQ(buffer.Size(), expected.size());
+  EXPECT_TRUE(buffer.ToString() == expected);
+  std::ostringstream written;
+  EXPECT_TRUE(buffer.WriteTo(written));
+  EXPECT_TRUE(written.str() == expected);
+  buffer.Clear();
+  EXPECT_EQ(buffer.Size(), 0u);
+  buffer.Append("again");
+  EXPECT_EQ(buffer.ToString(), "again");
 }
 
 }  // namespace

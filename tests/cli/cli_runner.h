@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dc::cli {
+
+struct CliResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs the command line `args` (without the program name) in this process.
+CliResult RunTool(std::vector<std::string> args);
+
+// True when `err` is exactly one line starting with the program's name.
+bool IsOneErrorLine(const std::string& err);
+
+// A fresh empty folder under the system's temporary folder (or under `parent`), removed with
+// everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  explicit TempFolder(const std::filesystem::path& parent);
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  size_t FileCount() const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Every entry of a folder: a file's bytes (a large file's size and hash), "<folder>", or
+// "-> target" of a link.
+using FolderSnapshot = std::map<std::string, std::string>;
+FolderSnapshot Snapshot(const std::filesystem::path& folder);
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& contents);
+
+}  // namespace dc::cli

@@ -1,0 +1,246 @@
+// Saving the two RTF files: what a failed or concurrent save leaves in the folder.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "cli/cli_app.h"
+#include "cli_runner.h"
+
+namespace dc::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCardsName = "СДД_1-40_простой_примеры.rtf";
+constexpr const char* kAnswersName = "СДД_1-40_простой_ответы.rtf";
+
+std::vector<std::string> SaveArgs(const fs::path& folder, const std::string& seed = "5",
+                                  const std::string& last_card = "40") {
+  return {"--set",   "1",      "--level", "1",        "--from", "1",     "--to",
+          last_card, "--seed", seed,      "--format", "rtf",    "--out", folder.string()};
+}
+
+// Sets or clears the immutable flag; false where the file system or the user may not.
+bool SetImmutable(const fs::path& path, bool immutable) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+// A small file system of its own over the folder, so that it can be filled up.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const fs::path& folder) : folder_(folder) {
+    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  // Fills the disk with a file until `left` bytes (rounded to blocks) stay free.
+  void FillLeaving(uintmax_t left) {
+    struct statvfs stats {};
+    ASSERT_EQ(::statvfs(folder_.c_str(), &stats), 0);
+    const uintmax_t block = stats.f_bsize;
+    const uintmax_t free_bytes = stats.f_bavail * block;
+    const uintmax_t keep = (left + block - 1) / block * block;
+    ASSERT_GT(free_bytes, keep);
+    WriteFile(folder_ / "filler", std::string(free_bytes - keep, 'f'));
+  }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+struct FailedSave {
+  const char* what;
+  // Prepares the folder; false: the system does not allow this case here.
+  std::function<bool(const fs::path& folder)> prepare;
+  std::function<void(const fs::path& folder)> clean_up = [](const fs::path&) {};
+};
+
+TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
+  // The sizes of the two new files, to fill a disk between them.
+  TempFolder reference;
+  ASSERT_EQ(RunTool(SaveArgs(reference.path())).status, kExitOk);
+  const uintmax_t cards_size = fs::file_size(reference.path() / kCardsName);
+  const uintmax_t answers_size = fs::file_size(reference.path() / kAnswersName);
+  ASSERT_GT(answers_size, 8192u);
+
+  auto old_files = [](const fs::path& folder) {
+    WriteFile(folder / kCardsName, "old cards");
+    WriteFile(folder / kAnswersName, "old answers");
+  };
+  std::unique_ptr<SmallDisk> disk;
+  const FailedSave cases[] = {
+      {"answers name is a folder",
+       [&](const fs::path& folder) {
+         WriteFile(folder / kCardsName, "old cards");
+         fs::create_directory(folder / kAnswersName);
+         return true;
+       }},
+      {"cards name is a folder",
+       [&](const fs::path& folder) {
+         fs::create_directory(folder / kCardsName);
+         WriteFile(folder / kAnswersName, "old answers");
+         return true;
+       }},
+      {"answers file is immutable",
+       [&](const fs::path& folder) {
+         old_files(folder);
+         return SetImmutable(folder / kAnswersName, true);
+       },
+       [](const fs::path& folder) { SetImmutable(folder / kAnswersName, false); }},
+      {"cards file is immutable",
+       [&](const fs::path& folder) {
+         old_files(folder);
+         return SetImmutable(folder / kCardsName, true);
+       },
+       [](const fs::path& folder) { SetImmutable(folder / kCardsName, false); }},
+      {"disk fills during the second file",
+       [&](const fs::path& folder) {
+         disk = std::make_unique<SmallDisk>(folder);
+         if (!disk->mounted()) return false;
+         old_files(folder);
+         disk->FillLeaving(cards_size + answers_size / 2);
+         return true;
+       },
+       [&](const fs::path&) { disk.reset(); }},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    if (!c.prepare(folder.path())) {
+      c.clean_up(folder.path());
+      std::cout << "[  SKIPPED ] " << c.what << ": not possible on this system\n";
+      continue;
+    }
+    const FolderSnapshot before = Snapshot(folder.path());
+    const CliResult result = RunTool(SaveArgs(folder.path()));
+    EXPECT_EQ(result.status, kExitRunFailed) << c.what;
+    EXPECT_TRUE(result.out.empty()) << c.what;
+    EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
+    EXPECT_NE(result.err.find("cannot write"), std::string::npos) << c.what << ": " << result.err;
+    EXPECT_EQ(Snapshot(folder.path()), before) << c.what;
+    c.clean_up(folder.path());
+  }
+}
+
+TEST(CliSave, ASaveReplacesBothOldFiles) {
+  TempFolder reference;
+  ASSERT_EQ(RunTool(SaveArgs(reference.path())).status, kExitOk);
+  TempFolder folder;
+  WriteFile(folder.path() / kCardsName, "old cards");
+  WriteFile(folder.path() / kAnswersName, "old answers");
+  const CliResult result = RunTool(SaveArgs(folder.path()));
+  ASSERT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_EQ(Snapshot(folder.path()), Snapshot(reference.path()));
+}
+
+TEST(CliSave, NeverWritesThroughALinkNorTakesAnotherFile) {
+  TempFolder reference;
+  ASSERT_EQ(RunTool(SaveArgs(reference.path())).status, kExitOk);
+  TempFolder outside;
+  const fs::path victim = outside.path() / "victim";
+  WriteFile(victim, "not yours");
+
+  TempFolder folder;
+  const std::string cards = kCardsName;
+  const std::string answers = kAnswersName;
+  // Links and files under names a save might have used for its temporary files.
+  for (const std::string& name : {cards + ".part", "." + cards + ".part", answers + ".tmp"}) {
+    fs::create_symlink(victim, folder.path() / name);
+  }
+  WriteFile(folder.path() / (answers + ".part"), "the user's own file");
+  FolderSnapshot expected = Snapshot(folder.path());
+  // Links under the final names are replaced, not written through.
+  fs::create_symlink(victim, folder.path() / cards);
+  fs::create_symlink(victim, folder.path() / answers);
+
+  const CliResult result = RunTool(SaveArgs(folder.path()));
+  ASSERT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_EQ(Snapshot(outside.path()), (FolderSnapshot{{"victim", "not yours"}}));
+  const FolderSnapshot saved = Snapshot(reference.path());
+  expected.insert(saved.begin(), saved.end());
+  EXPECT_EQ(Snapshot(folder.path()), expected);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / cards)));
+}
+
+// Runs the save of `args` in a child process once the parent closes the pipe `start`; returns
+// its pid.
+pid_t SaveInChild(const std::vector<std::string>& args, const int (&start)[2]) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(start[1]);
+    char byte;
+    while (::read(start[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::_exit(RunTool(args).status);
+  }
+  return pid;
+}
+
+int ExitStatus(pid_t pid) {
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(CliSave, TwoRunsAtOnceLeaveOneRunsCompletePair) {
+  const std::string seeds[] = {"101", "202"};
+  FolderSnapshot pairs[2];
+  for (int i = 0; i < 2; ++i) {
+    TempFolder reference;
+    ASSERT_EQ(RunTool(SaveArgs(reference.path(), seeds[i], "2")).status, kExitOk);
+    pairs[i] = Snapshot(reference.path());
+  }
+  ASSERT_NE(pairs[0], pairs[1]);
+
+  // In memory where the system has such a folder: the runs then meet more often, and the test
+  // does not wait for the disk.
+  const fs::path parent =
+      fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  constexpr int kRounds = 200;
+  int wins[2] = {0, 0};
+  for (int round = 0; round < kRounds; ++round) {
+    TempFolder folder(parent);
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    const pid_t first = SaveInChild(SaveArgs(folder.path(), seeds[0], "2"), start);
+    const pid_t second = SaveInChild(SaveArgs(folder.path(), seeds[1], "2"), start);
+    ::close(start[0]);
+    ::close(start[1]);  // both children start now
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(ExitStatus(first), kExitOk) << "round " << round;
+    EXPECT_EQ(ExitStatus(second), kExitOk) << "round " << round;
+    const FolderSnapshot left = Snapshot(folder.path());
+    if (left == pairs[0]) {
+      ++wins[0];
+    } else if (left == pairs[1]) {
+      ++wins[1];
+    } else {
+      ADD_FAILURE() << "round " << round << ": neither run's complete pair";
+    }
+    if (HasFailure()) break;
+  }
+  std::cout << "last run to publish: first " << wins[0] << ", second " << wins[1] << " times\n";
+}
+
+}  // namespace
+}  // namespace dc::cli
