@@ -68,13 +68,16 @@ void AtomicSave::RemoveStaged() {
   staged_.clear();
 }
 
-std::string AtomicSave::Stage(const std::string& name, std::string_view contents) {
+std::string AtomicSave::Stage(const std::string& name,
+                              const std::vector<std::string_view>& contents) {
   if (folder_fd_ < 0) return Failure(name, open_error_);
   std::string temporary;
   const int fd = CreateUniqueFile(folder_fd_, "." + name + ".", ".part", temporary);
   if (fd < 0) return Failure(name, errno);
   staged_.push_back({name, temporary});
-  int error = WriteAll(fd, contents) && ::fsync(fd) == 0 ? 0 : errno;
+  bool written = true;
+  for (const std::string_view piece : contents) written = written && WriteAll(fd, piece);
+  int error = written && ::fsync(fd) == 0 ? 0 : errno;
   // close() reports what a network file system defers to it.
   if (::close(fd) != 0 && error == 0) error = errno;
   return error == 0 ? "" : Failure(name, error);

@@ -20,9 +20,9 @@ class AtomicSave {
   // The path of `name` in the folder, as error texts and listings show it.
   std::string PathOf(const std::string& name) const;
 
-  // Writes `contents` to a new temporary file for `name` (a file name without folder).
-  // Returns an error text, empty on success.
-  std::string Stage(const std::string& name, std::string_view contents);
+  // Writes the pieces of `contents`, in order, to a new temporary file for `name` (a file name
+  // without folder). Returns an error text, empty on success.
+  std::string Stage(const std::string& name, const std::vector<std::string_view>& contents);
 
   // Renames every staged file to its name. Returns an error text, empty on success.
   std::string Publish();

@@ -58,19 +58,15 @@ bool Completed(const CardRunResult& result, const RunContext& ctx, std::ostream&
   return false;
 }
 
-int WriteRtfFiles(const CliOptions& options, Document cards, Document answers, std::ostream& out,
-                  std::ostream& err) {
+int WriteRtfFiles(const CliOptions& options, RtfDocument& cards, RtfDocument& answers,
+                  std::ostream& out, std::ostream& err) {
   const std::string base =
       SavedFilesBaseName(options.action, options.beg_number, options.end_number, options.level);
   const std::string cards_name = base + kCardsFileSuffix + ".rtf";
   const std::string answers_name = base + kAnswersFileSuffix + ".rtf";
   AtomicSave save(options.out_dir);
-  // The smaller document first, and each let go once its file is staged: the run holds one
-  // RTF text at a time beside the documents still to be written.
-  std::string error = save.Stage(answers_name, WriteRtf(answers));
-  answers = Document();
-  if (error.empty()) error = save.Stage(cards_name, WriteRtf(cards));
-  cards = Document();
+  std::string error = save.Stage(cards_name, cards.Finish().Pieces());
+  if (error.empty()) error = save.Stage(answers_name, answers.Finish().Pieces());
   if (error.empty()) error = save.Publish();
   if (!error.empty()) {
     err << "decimal-cards-cli: " << OneLine(error) << '\n';
@@ -125,10 +121,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
     case OutputFormat::kRtf:
     default: {
-      Document cards;
-      Document answers;
+      // The RTF text is written as the run goes: no document is held beside it.
+      RtfDocument cards;
+      RtfDocument answers;
       if (!Completed(RunCards(request, ctx, cards, answers), ctx, err)) return kExitRunFailed;
-      return WriteRtfFiles(options, std::move(cards), std::move(answers), out, err);
+      return WriteRtfFiles(options, cards, answers, out, err);
     }
   }
 }

@@ -9,7 +9,8 @@ namespace dc {
 // The Windows-1251 byte of a Unicode code point, or nothing where the code page has none.
 std::optional<unsigned char> ToCp1251(char32_t code_point);
 
-// Decodes UTF-8 into code points; a malformed byte becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
+// The code point that starts at byte i of UTF-8 `text` (i < size); i moves past it. A
+// malformed byte becomes U+FFFD and is passed over alone.
+char32_t NextCodePoint(std::string_view text, size_t& i);
 
 }  // namespace dc

@@ -25,47 +25,60 @@ struct DocumentLine {
 
 // What the card run writes a document through. Text is only ever appended at the end, in the
 // current style: a whole line, or text added to the open last line, where a line break inside
-// the text ends the line.
+// the text ends the line. The breaking into lines is done here, once, for every kind of
+// document; a document only hears of a line starting, its text, and its end.
 class DocumentSink {
  public:
   virtual ~DocumentSink() = default;
 
   // Removes every line; the style and the alignment stay.
-  virtual void Clear() = 0;
+  void Clear();
   virtual void SetStyle(TextStyle style) = 0;
   virtual void SetAlignment(Alignment alignment) = 0;
   // Adds `text` as a line of its own (closing the open line first, if any).
-  virtual void AppendLine(std::string_view text) = 0;
+  void AppendLine(std::string_view text);
   // Adds `text` to the open last line; each "\n" (or "\r\n") in it ends the line.
-  virtual void Append(std::string_view text) = 0;
+  void Append(std::string_view text);
+
+ protected:
+  bool LineOpen() const { return line_open_; }
+
+ private:
+  // A line begins (it may stay empty).
+  virtual void StartLine() = 0;
+  // Text without line breaks, never empty, for the line begun last.
+  virtual void AddText(std::string_view text) = 0;
+  // The line begun last is complete.
+  virtual void EndLine() = 0;
+  virtual void RemoveLines() = 0;
+
+  void BreakLine();
+
+  bool line_open_ = false;
 };
 
 // An ordered list of lines of styled text with one paragraph alignment, as the window shows it
 // and the RTF writer saves it.
 class Document : public DocumentSink {
  public:
-  void Clear() override;
-
   void SetStyle(TextStyle style) override { style_ = style; }
   TextStyle Style() const { return style_; }
 
   void SetAlignment(Alignment alignment) override { alignment_ = alignment; }
   Alignment GetAlignment() const { return alignment_; }
 
-  void AppendLine(std::string_view text) override;
-  void Append(std::string_view text) override;
-
-  // Every line, the open last line included when it holds text.
+  // Every line, the open last line included.
   const std::vector<DocumentLine>& Lines() const { return lines_; }
   size_t LineCount() const { return lines_.size(); }
   std::vector<std::string> LineTexts() const;
 
  private:
-  void AddRun(std::string_view text);
-  void BreakLine();
+  void StartLine() override { lines_.emplace_back(); }
+  void AddText(std::string_view text) override;
+  void EndLine() override {}
+  void RemoveLines() override { lines_.clear(); }
 
   std::vector<DocumentLine> lines_;
-  bool last_line_open_ = false;
   TextStyle style_ = TextStyle::kRegular;
   Alignment alignment_ = Alignment::kLeft;
 };

@@ -13,22 +13,21 @@ namespace dc {
 // as a Document given the same appends, without styles. What the command line prints.
 class PlainTextDocument : public DocumentSink {
  public:
-  void Clear() override;
   void SetStyle(TextStyle) override {}
   void SetAlignment(Alignment) override {}
-  void AppendLine(std::string_view text) override;
-  void Append(std::string_view text) override;
 
   // The whole text; an open last line is ended too.
   bool WriteTo(std::ostream& out) const;
   std::string Text() const;
-  size_t Size() const { return text_.Size() + (last_line_open_ ? 1 : 0); }
+  size_t Size() const { return text_.Size() + (LineOpen() ? 1 : 0); }
 
  private:
-  void BreakLine();
+  void StartLine() override {}
+  void AddText(std::string_view text) override { text_.Append(text); }
+  void EndLine() override { text_.Append('\n'); }
+  void RemoveLines() override { text_.Clear(); }
 
   TextBuffer text_;
-  bool last_line_open_ = false;
 };
 
 }  // namespace dc

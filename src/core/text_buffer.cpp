@@ -50,10 +50,19 @@ void TextBuffer::Clear() {
   room_ = 0;
 }
 
-bool TextBuffer::WriteTo(std::ostream& out) const {
+std::vector<std::string_view> TextBuffer::Pieces() const {
+  std::vector<std::string_view> pieces;
+  pieces.reserve(blocks_.size());
   for (size_t i = 0; i < blocks_.size(); ++i) {
     const size_t used = i + 1 < blocks_.size() ? kBlockSize : kBlockSize - room_;
-    out.write(blocks_[i], static_cast<std::streamsize>(used));
+    pieces.emplace_back(blocks_[i], used);
+  }
+  return pieces;
+}
+
+bool TextBuffer::WriteTo(std::ostream& out) const {
+  for (const std::string_view piece : Pieces()) {
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
   }
   return static_cast<bool>(out);
 }
@@ -61,10 +70,7 @@ bool TextBuffer::WriteTo(std::ostream& out) const {
 std::string TextBuffer::ToString() const {
   std::string text;
   text.reserve(Size());
-  for (size_t i = 0; i < blocks_.size(); ++i) {
-    const size_t used = i + 1 < blocks_.size() ? kBlockSize : kBlockSize - room_;
-    text.append(blocks_[i], used);
-  }
+  for (const std::string_view piece : Pieces()) text += piece;
   return text;
 }
 

@@ -39,6 +39,8 @@ class TextBuffer {
   size_t Size() const;
   void Clear();
 
+  // The text in order, one piece per block.
+  std::vector<std::string_view> Pieces() const;
   // Writes the text to `out`; false when the stream fails.
   bool WriteTo(std::ostream& out) const;
   std::string ToString() const;

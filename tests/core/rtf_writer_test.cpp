@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace dc {
@@ -50,6 +51,14 @@ TEST(RtfWriter, CharactersOutsideTheCodePageAsUnicodeEscapes) {
   EXPECT_NE(rtf.find("\\'88"), std::string::npos);  // the euro sign has a byte in 1251
 }
 
+// A byte that is not UTF-8 becomes one replacement character; the text after it is kept.
+TEST(RtfWriter, MalformedUtf8AsReplacementCharacters) {
+  Document doc;
+  doc.AppendLine("a\xFF" "b\xD0" "c\xE2\x82");
+  const std::string rtf = WriteRtf(doc);
+  EXPECT_NE(rtf.find("a\\u-3?b\\u-3?c\\u-3?\\u-3?\\par"), std::string::npos) << rtf;
+}
+
 TEST(RtfWriter, A4WithMarginsOfTwoCentimetres) {
   const std::string rtf = WriteRtf(Document{});
   // 210 x 297 mm and 20 mm in twips.
@@ -84,6 +93,59 @@ TEST(RtfWriter, BlocksBetweenEmptyLinesKeepTogether) {
       keeps += keep_next ? (keep ? 'n' : '?') : (keep ? 'k' : '-');
     }
     EXPECT_EQ(keeps, c.keeps) << c.lines.front();
+  }
+}
+
+// One step of building a document: a style, then text appended as a whole line or to the open
+// line.
+struct Step {
+  TextStyle style;
+  bool whole_line;
+  const char* text;
+};
+
+// The command line writes its RTF files while the run goes, through RtfDocument: for every mix
+// of appends it must write what the window saves from the finished document.
+TEST(RtfDocument, WritesWhatWriteRtfWritesForTheSameAppends) {
+  constexpr TextStyle kR = TextStyle::kRegular;
+  constexpr TextStyle kB = TextStyle::kBold;
+  constexpr TextStyle kBI = TextStyle::kBoldItalic;
+  const std::vector<std::vector<Step>> cases = {
+      {},
+      {{kR, false, "open last line"}},
+      {{kBI, true, "Вариант 4.1."},
+       {kBI, false, "1) 0,5"},
+       {kB, false, " \u00B7 "},
+       {kR, false, "2;\r\n"},
+       {kR, false, "2) 3 : 4.\r\n"},
+       {kR, true, ""},
+       {kBI, true, "4.2."},
+       {kR, true, ""}},
+      {{kR, true, ""}, {kR, true, ""}, {kB, true, "after two empty lines"}},
+      {{kR, false, "a"}, {kR, false, "b"}, {kB, false, ""}, {kR, false, "c\nd"}},
+      {{kB, false, "x"}, {kR, false, ""}, {kB, false, "y"}},
+  };
+  for (const Alignment alignment : {Alignment::kLeft, Alignment::kCenter}) {
+    for (size_t i = 0; i < cases.size(); ++i) {
+      Document document;
+      RtfDocument streamed;
+      streamed.AppendLine("stale");
+      streamed.Clear();
+      document.SetAlignment(alignment);
+      streamed.SetAlignment(alignment);
+      for (const Step& step : cases[i]) {
+        for (DocumentSink* sink :
+             {static_cast<DocumentSink*>(&document), static_cast<DocumentSink*>(&streamed)}) {
+          sink->SetStyle(step.style);
+          if (step.whole_line) {
+            sink->AppendLine(step.text);
+          } else {
+            sink->Append(step.text);
+          }
+        }
+      }
+      EXPECT_EQ(streamed.Finish().ToString(), WriteRtf(document)) << "case " << i;
+    }
   }
 }
 
