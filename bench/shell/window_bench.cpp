@@ -49,6 +49,7 @@ void BM_ToTextDocument(benchmark::State& state) {
   dc::Document cards;
   dc::Document answers;
   dc::CardRunRequest request;
+  request.action = static_cast<int>(state.range(0));
   request.beg_number = 1;
   request.end_number = kLastCard;
   request.seed = 1;
@@ -60,7 +61,7 @@ void BM_ToTextDocument(benchmark::State& state) {
     benchmark::DoNotOptimize(text->blockCount());
   }
 }
-BENCHMARK(BM_ToTextDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToTextDocument)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // "Сформировать" for cards 1..9999 in the shown window, until the event loop is idle again.
 void BM_WindowRun(benchmark::State& state) {
