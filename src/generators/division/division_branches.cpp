@@ -129,6 +129,8 @@ void LongDivisorBranch(RunContext& ctx) {
   }
 }
 
+namespace {
+
 void FractionalQuotientBranchA(RunContext& ctx) {
   for (;;) {
     ctx.IntA = ctx.ExampleNo % 2 + ctx.IntT;
@@ -204,6 +206,21 @@ void FractionalQuotientBranchD(RunContext& ctx) {
     if (ctx.IntA + ctx.IntC == ctx.IntT + 2 && EndsInExactlyOneZero(int64_t{ctx.IntD} * ctx.IntB)) {
       return;
     }
+  }
+}
+
+}  // namespace
+
+void FractionalQuotientBranchByResidue(RunContext& ctx, int32_t r) {
+  switch (r) {
+    case 1:
+      return FractionalQuotientBranchA(ctx);
+    case 2:
+      return FractionalQuotientBranchB(ctx);
+    case 3:
+      return FractionalQuotientBranchC(ctx);
+    default:
+      return FractionalQuotientBranchD(ctx);
   }
 }
 

@@ -37,14 +37,12 @@ void LongDivisorBranch(RunContext& ctx);
 
 // --- A fraction divided by a fraction with a fractional quotient (branches A to D) ---
 
-// Quotient of one or two whole digits, divisor 0,d or 0,dd; the dividend above 1.
-void FractionalQuotientBranchA(RunContext& ctx);
-// Quotient below 1, divisor d,d / dd,d / d,dd; the dividend below 100.
-void FractionalQuotientBranchB(RunContext& ctx);
-// Quotient of one or two whole digits, divisor d,d / dd,d / d,dd.
-void FractionalQuotientBranchC(RunContext& ctx);
-// Quotient below 1; divisor and quotient share IntT + 2 places, one of them having one.
-void FractionalQuotientBranchD(RunContext& ctx);
+// Branch A, B or C for a residue r of the card number of 1, 2 or 3; branch D otherwise:
+// A: quotient of one or two whole digits, divisor 0,d or 0,dd, the dividend above 1;
+// B: quotient below 1, divisor d,d / dd,d / d,dd, the dividend below 100;
+// C: quotient of one or two whole digits, divisor d,d / dd,d / d,dd;
+// D: quotient below 1, divisor and quotient sharing IntT + 2 places, one of them having one.
+void FractionalQuotientBranchByResidue(RunContext& ctx, int32_t r);
 
 // --- A whole number or a fraction divided by a power of ten ---
 

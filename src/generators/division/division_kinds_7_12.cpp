@@ -50,16 +50,7 @@ void DivideFractionsWholeQuotient(RunContext& ctx, int /*kind*/) {
 
 void DivideFractionsFractionalQuotient(RunContext& ctx, int /*kind*/) {
   ctx.IntT = PositionPlaces(ctx);
-  switch (ctx.CardNo % 4) {
-    case 1:
-      return FractionalQuotientBranchA(ctx);
-    case 2:
-      return FractionalQuotientBranchB(ctx);
-    case 3:
-      return FractionalQuotientBranchC(ctx);
-    default:
-      return FractionalQuotientBranchD(ctx);
-  }
+  FractionalQuotientBranchByResidue(ctx, ctx.CardNo % 4);
 }
 
 void DivideByPositivePowerOfTen(RunContext& ctx, int kind) {

@@ -46,16 +46,7 @@ void DivideFractionsWholeOrFractional(RunContext& ctx, int /*kind*/) {
     default:
       break;
   }
-  switch (ctx.CardNo % 5) {
-    case 1:
-      return FractionalQuotientBranchA(ctx);
-    case 2:
-      return FractionalQuotientBranchB(ctx);
-    case 3:
-      return FractionalQuotientBranchC(ctx);
-    default:
-      return FractionalQuotientBranchD(ctx);
-  }
+  FractionalQuotientBranchByResidue(ctx, ctx.CardNo % 5);
 }
 
 void DivideByPowerOfTenEitherSign(RunContext& ctx, int /*kind*/) {
