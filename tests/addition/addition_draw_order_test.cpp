@@ -18,13 +18,13 @@ using test::Exchanged;
 using test::ExpectSameRun;
 using test::Record;
 
-constexpr int kSeeds = 60;
+using test::kReplaySeeds;
 
 // Addition set kind 11, level 2, card 7 (CardNo mod 5 = 2: IntA Random(10), IntB Random(900) +
 // 100, places 1 and 3): the whole parts (IntA, then IntB), the fraction of B, the fraction of
 // A, then the exchange.
 TEST(AdditionDrawOrder, EqualLengthDrawsWholePartsThenBThenA) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(7, 1, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 1, 11);
@@ -41,7 +41,7 @@ TEST(AdditionDrawOrder, EqualLengthDrawsWholePartsThenBThenA) {
 // Addition set kind 1, level 2, card 3 (CardNo mod 4 = 3: 4 places, Random(2) + 2 digits): the
 // number of digits, the fraction, then the exchange.
 TEST(AdditionDrawOrder, SumOfOneDrawsTheDigitCountBeforeTheFraction) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(3, 5, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 1, 1);
@@ -54,7 +54,7 @@ TEST(AdditionDrawOrder, SumOfOneDrawsTheDigitCountBeforeTheFraction) {
 
 // The sum of the fractions is drawn once; each pass draws the branch and then the fraction.
 TEST(AdditionDrawOrder, ReduciblePairDrawsTheSumOnceAndTheBranchOnEveryPass) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(1, 1, 2, seed);
     RunContext replay = ctx;
     AdditionPair(ctx, 4, 7, 3, 1);
@@ -85,7 +85,7 @@ TEST(AdditionDrawOrder, ReduciblePairDrawsTheSumOnceAndTheBranchOnEveryPass) {
 // Addition set kind 2, level 2, card 2: T once, the whole parts until their lengths match, then
 // the number of digits, the fraction and the exchange.
 TEST(AdditionDrawOrder, WholeSumDrawsTotalOnceThenWholePartsThenDigits) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(2, 4, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 1, 2);
@@ -107,7 +107,7 @@ TEST(AdditionDrawOrder, WholeSumDrawsTotalOnceThenWholePartsThenDigits) {
 // Addition set kind 3, level 2, card 1: the number of digits of B is drawn anew on every pass,
 // before B.
 TEST(AdditionDrawOrder, SmallSumDrawsDigitsOfBOnEveryPass) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(1, 2, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 1, 3);
@@ -129,7 +129,7 @@ TEST(AdditionDrawOrder, SmallSumDrawsDigitsOfBOnEveryPass) {
 // Addition set kind 3, level 2, card 3: a failed last-digit test starts again from j, while a
 // too small sum redraws only the second numerator.
 TEST(AdditionDrawOrder, SumJustAboveOneRedrawsOnlyTheSecondNumeratorUntilAboveOne) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(3, 7, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 1, 3);
@@ -152,7 +152,7 @@ TEST(AdditionDrawOrder, SumJustAboveOneRedrawsOnlyTheSecondNumeratorUntilAboveOn
 // Addition set kind 7, level 2, odd card: whole parts once; the places of A are drawn again on
 // every pass of the carry loop.
 TEST(AdditionDrawOrder, MorePlacesInSecondDrawsPlacesOfAOnEveryPass) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(5, 3, 2, seed);  // s = 12: B has 4 places
     RunContext replay = ctx;
     MakeExample(ctx, 1, 7);
@@ -177,7 +177,7 @@ TEST(AdditionDrawOrder, MorePlacesInSecondDrawsPlacesOfAOnEveryPass) {
 // Addition set kind 12, level 2, card 3: the lengths are drawn once, the two fractions on every
 // pass until the scaled sum is above 1.05.
 TEST(AdditionDrawOrder, ZerosAfterCommaDrawLengthsOnceAndFractionsOnEveryPass) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(3, 9, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 1, 12);
@@ -206,7 +206,7 @@ TEST(AdditionDrawOrder, MixedWholeSumDrawsTotalThenShorterAddendOnEveryPass) {
     int form;    // (card + 1) div 2 mod 3
   };
   for (const Case& c : {Case{2, 8, 1}, Case{4, 7, 2}, Case{6, 8, 0}}) {
-    for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+    for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
       RunContext ctx = Record(c.card, 3, 3, seed);
       RunContext replay = ctx;
       MakeExample(ctx, 3, 1);

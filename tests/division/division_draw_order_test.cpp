@@ -20,7 +20,7 @@ namespace {
 
 using test::Record;
 
-constexpr int kSeeds = 60;
+using test::kReplaySeeds;
 
 void ExpectSamePrinted(RunContext& ctx, RunContext& replay, const std::string& a,
                        const std::string& b, uint64_t seed) {
@@ -45,7 +45,7 @@ TEST(DivisionDrawOrder, WholeByWholeDrawsDivisorThenNumeratorThenWholePart) {
   // Card 2, level 1: 1 place, a mixed number; card 4, level 2: 3 places, a proper fraction
   // (position 5 would be 1 : divisor); card 3, level 2: 4 places, a mixed number.
   for (const Case c : {Case{2, 1, 3}, {4, 2, 1}, {3, 2, 8}}) {
-    for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+    for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
       RunContext ctx = Record(c.card, c.example, c.level, seed);
       RunContext replay = ctx;
       MakeExample(ctx, 5, 4);
@@ -87,7 +87,7 @@ TEST(DivisionDrawOrder, WholeByWholeDrawsDivisorThenNumeratorThenWholePart) {
 TEST(DivisionDrawOrder, WholeByFractionBelowOneDrawsTheShiftAndROnlyWhenTheyCount) {
   for (const int card : {6, 7}) {
     for (const int example : {2, 3}) {
-      for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+      for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
         RunContext ctx = Record(card, example, 3, seed);
         RunContext replay = ctx;
         MakeExample(ctx, 5, 6);
@@ -153,7 +153,7 @@ TEST(DivisionDrawOrder, WholeByFractionBelowOneDrawsTheShiftAndROnlyWhenTheyCoun
 // instead, then the divisor.
 TEST(DivisionDrawOrder, ZeroCardRedrawsShortQuotientDigitsBeforeTheDivisor) {
   for (const int example : {3, 4}) {
-    for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+    for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
       RunContext ctx = Record(12, example, 2, seed);
       RunContext replay = ctx;
       MakeExample(ctx, 5, 7);
@@ -176,7 +176,7 @@ TEST(DivisionDrawOrder, ZeroCardRedrawsShortQuotientDigitsBeforeTheDivisor) {
 // Random(0) is a draw too.
 TEST(DivisionDrawOrder, BranchDDrawsPlacesThenDigitsOfDivisorThenOfQuotient) {
   for (const int example : {1, 6, 11}) {
-    for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+    for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
       RunContext ctx = Record(4, example, 1, seed);
       RunContext replay = ctx;
       MakeExample(ctx, 5, 10);
@@ -209,7 +209,7 @@ TEST(DivisionDrawOrder, PowerOfTenDrawsPowerThenFractionThenScalingOrWholePart) 
     int example;
   };
   for (const Case c : {Case{3, 3, 4}, {3, 3, 5}, {1, 2, 3}, {1, 2, 7}}) {
-    for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+    for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
       RunContext ctx = Record(c.card, c.example, c.level, seed);
       RunContext replay = ctx;
       MakeExample(ctx, 5, 11);

@@ -17,7 +17,7 @@ using test::Exchanged;
 using test::ExpectSameRun;
 using test::Record;
 
-constexpr int kSeeds = 60;
+using test::kReplaySeeds;
 
 double Times(long double factor, double operand) {
   return static_cast<double>(factor * operand);
@@ -36,7 +36,7 @@ int DrawUntil(RunContext& replay, IntRange range, bool (*refused)(int)) {
 TEST(MultiplicationDrawOrder, IntegerProductPairDrawsOrientationThenEveryMultiplier) {
   // (4, 4) leaves no room for the factor 5, whose draw is still made.
   for (const auto& [a, b] : {std::pair{1, 2}, std::pair{4, 6}, std::pair{4, 4}}) {
-    for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+    for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
       RunContext ctx = Record(1, 5, 1, seed);
       RunContext replay = ctx;
       IntegerProductPair(ctx, a, b);
@@ -76,7 +76,7 @@ TEST(MultiplicationDrawOrder, IntegerProductPairDrawsOrientationThenEveryMultipl
 // Multiplication set kind 4, level 1, card 4 (one place): every pass draws the pair, the factor
 // (only for a cofactor below 5) and the whole part.
 TEST(MultiplicationDrawOrder, ReciprocalWithWholePartDrawsFactorOnlyForSmallCofactors) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(4, 3, 1, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 4, 4);
@@ -97,7 +97,7 @@ TEST(MultiplicationDrawOrder, ReciprocalWithWholePartDrawsFactorOnlyForSmallCofa
 
 // Multiplication set kind 3, level 1, card 6 (one place): the pair and then m on every pass.
 TEST(MultiplicationDrawOrder, ReciprocalTimesWholeDrawsPairThenMultiplierOnEveryPass) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(6, 2, 1, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 4, 3);
@@ -114,7 +114,7 @@ TEST(MultiplicationDrawOrder, ReciprocalTimesWholeDrawsPairThenMultiplierOnEvery
 // Level 1, card 1, position 4: kind 5 draws the whole parts once after its loop, kind 7 draws
 // them on every pass, before its test.
 TEST(MultiplicationDrawOrder, TwoFractionsDrawWholePartsOnceReducibleOnEveryPass) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(1, 4, 1, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 4, 5);
@@ -150,7 +150,7 @@ TEST(MultiplicationDrawOrder, TwoFractionsDrawWholePartsOnceReducibleOnEveryPass
 // Multiplication set kind 10, level 2, card 4, position 3 (three places, i = 3): j until it is
 // positive, then the digits, then the length of the whole part and the whole part.
 TEST(MultiplicationDrawOrder, NegativePowerDrawsExponentUntilPositiveThenDigits) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(4, 3, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 4, 10);
@@ -169,7 +169,7 @@ TEST(MultiplicationDrawOrder, NegativePowerDrawsExponentUntilPositiveThenDigits)
 // Multiplication set kind 12, level 2, card 1 (row 1), position 2 (three places): every pass
 // draws the length, the digits and the power; the whole part comes after the loop.
 TEST(MultiplicationDrawOrder, PositivePowerDrawsLengthDigitsPowerThenWholePart) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(1, 2, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 4, 12);
@@ -192,7 +192,7 @@ TEST(MultiplicationDrawOrder, PositivePowerDrawsLengthDigitsPowerThenWholePart) 
 // Multiplication set kind 9, level 3, card 2 (s mod 9 = 2): the choice between (5, 5) and (5, 6)
 // is drawn before the pair.
 TEST(MultiplicationDrawOrder, WholeProductDrawsThePairChoiceFirst) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(2, 7, 3, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 4, 9);

@@ -17,7 +17,7 @@ namespace {
 using test::ExpectSameRun;
 using test::Record;
 
-constexpr int kSeeds = 60;
+using test::kReplaySeeds;
 
 // whole + units / 10^places in extended precision, stored as a double.
 double Operand(int32_t whole, int32_t units, int32_t places) {
@@ -32,7 +32,7 @@ long double Difference(double a, double b) {
 // subtrahend 4 mod 2 + 1 = 1): the whole parts once, then on every pass the subtrahend's fraction
 // before the minuend's.
 TEST(SubtractionDrawOrder, MorePlacesInMinuendDrawsWholesOnceThenSubtrahendThenMinuend) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(6, 4, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 2, 5);
@@ -53,7 +53,7 @@ TEST(SubtractionDrawOrder, MorePlacesInMinuendDrawsWholesOnceThenSubtrahendThenM
 // Set 2 kind 7, level 2, card 3 (a borrow; s = 10: 4 places): each pass draws the minuend's
 // digits, then the subtrahend's, both again while their last digits agree.
 TEST(SubtractionDrawOrder, EqualPlacesDrawsBothFractionsOnEveryPass) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(3, 1, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 2, 7);
@@ -79,7 +79,7 @@ TEST(SubtractionDrawOrder, EqualPlacesDrawsBothFractionsOnEveryPass) {
 // (7 mod 5 + 1 = 3 result places): the level-3 whole pair once, then on every pass the result's
 // digits before the subtrahend's.
 TEST(SubtractionDrawOrder, ShorterResultDrawsResultDigitsThenSubtrahendOnEveryPass) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(6, 7, 3, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 2, 8);
@@ -102,7 +102,7 @@ TEST(SubtractionDrawOrder, ShorterResultDrawsResultDigitsThenSubtrahendOnEveryPa
 // Set 2 kind 10, level 1, card 5 (two-digit pair, a borrow): the whole parts once, then on every
 // pass the subtrahend's hundredths before the minuend's tenths.
 TEST(SubtractionDrawOrder, SmallWholesDrawsPairOnceThenFractionsOnEveryPass) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(5, 2, 1, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 2, 10);
@@ -127,7 +127,7 @@ TEST(SubtractionDrawOrder, SmallWholesDrawsPairOnceThenFractionsOnEveryPass) {
 // two-digit number, 5 places): each pass draws the tens, then the length of the subtrahend's
 // whole part, then its digits.
 TEST(SubtractionDrawOrder, WholeResultDrawsTheSubtrahendLengthOnEveryPass) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(7, 5, 3, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 7, 5);
@@ -147,7 +147,7 @@ TEST(SubtractionDrawOrder, WholeResultDrawsTheSubtrahendLengthOnEveryPass) {
 // Set 3 kind 10, level 2, card 4 (s = 14: same length, scale 10^4), position 8: base, then the
 // length of d, then d.
 TEST(SubtractionDrawOrder, SameLengthDrawsBaseThenTheLengthOfTheStep) {
-  for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+  for (uint64_t seed = 0; seed < kReplaySeeds; ++seed) {
     RunContext ctx = Record(4, 8, 2, seed);
     RunContext replay = ctx;
     MakeExample(ctx, 3, 10);

@@ -11,6 +11,9 @@ namespace dc::test {
 // with the same seed: the two must give the same operands and leave the generator at the same
 // place.
 
+// Seeds 0..kReplaySeeds-1: how many times each replay is run.
+constexpr int kReplaySeeds = 60;
+
 // A record at a card position, seeded.
 RunContext Record(int card, int example, int level, uint64_t seed);
 
