@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "core/card_run.h"
 #include "generators/dispatch_table.h"
@@ -85,6 +88,62 @@ void BM_WindowRun(benchmark::State& state) {
   form.hide();
 }
 BENCHMARK(BM_WindowRun)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+template <typename Work>
+double Seconds(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The window's run against the card run alone, side by side in one run: every iteration times
+// both, for the same set, level and cards. The counters give the median of each side and their
+// ratio.
+void BM_WindowAgainstCardRun(benchmark::State& state) {
+  QTemporaryDir dir;
+  QuietDialogs dialogs;
+  dc::shell::TForm1 form(dir.filePath(QStringLiteral("bench.INI")), &dialogs);
+  form.ActionButtons[static_cast<size_t>(state.range(0) - 1)]->setChecked(true);
+  form.show();
+  form.SpinEdit1->setValue(1);
+  form.SpinEdit2->setValue(kLastCard);
+  QApplication::processEvents();
+
+  dc::RunContext context;
+  dc::Document cards;
+  dc::Document answers;
+  dc::CardRunRequest request;
+  request.action = static_cast<int>(state.range(0));
+  request.level = form.Level;
+  request.beg_number = 1;
+  request.end_number = kLastCard;
+  request.make_example = dc::MakeExample;
+
+  std::vector<double> card_run;
+  std::vector<double> window;
+  for (auto _ : state) {
+    card_run.push_back(Seconds([&] { dc::RunCards(request, context, cards, answers); }));
+    window.push_back(Seconds([&] {
+      form.BitBtn1Click();
+      QApplication::processEvents();
+    }));
+    if (!dialogs.error.isEmpty()) {
+      state.SkipWithError(dialogs.error.toStdString().c_str());
+      break;
+    }
+  }
+  form.hide();
+  if (card_run.empty() || window.empty()) return;
+  state.counters["card_run_ms"] = Median(card_run) * 1e3;
+  state.counters["window_ms"] = Median(window) * 1e3;
+  state.counters["ratio"] = Median(window) / Median(card_run);
+}
+BENCHMARK(BM_WindowAgainstCardRun)->DenseRange(1, 7)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

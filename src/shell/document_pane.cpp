@@ -1,9 +1,74 @@
 #include "shell/document_pane.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 namespace dc::shell {
+namespace {
+
+const QString kPlainText = QStringLiteral("text/plain");
+const QString kHtml = QStringLiteral("text/html");
+
+// A copied selection. The pane keeps its styles on the layout of each paragraph rather than
+// in the text, so they are taken along beside the text and put back into it only when a
+// program asks for the rich form, which for a whole run takes a while.
+class CopiedSelection : public QMimeData {
+ public:
+  explicit CopiedSelection(const QTextCursor& selection)
+      : text_(selection), font_(selection.document()->defaultFont()) {
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    for (QTextBlock block = selection.document()->findBlock(start);
+         block.isValid() && block.position() < end; block = block.next()) {
+      for (const auto& range : block.layout()->formats()) {
+        const int from = std::max(block.position() + range.start, start);
+        const int to = std::min(block.position() + range.start + range.length, end);
+        if (from < to) styles_.push_back({from - start, to - from, range.format});
+      }
+    }
+  }
+
+  QStringList formats() const override { return {kPlainText, kHtml}; }
+  bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+ protected:
+  QVariant retrieveData(const QString& type, QMetaType /*preferred*/) const override {
+    if (type == kPlainText) return text_.toPlainText();
+    if (type == kHtml) return Styled();
+    return {};
+  }
+
+ private:
+  QString Styled() const {
+    QTextDocument styled;
+    styled.setUndoRedoEnabled(false);
+    styled.setDefaultFont(font_);
+    QTextCursor cursor(&styled);
+    cursor.beginEditBlock();
+    cursor.insertFragment(text_);
+    for (const auto& range : styles_) {
+      cursor.setPosition(range.start);
+      cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+      cursor.mergeCharFormat(range.format);
+    }
+    cursor.endEditBlock();
+    return styled.toHtml();
+  }
+
+  QTextDocumentFragment text_;
+  QFont font_;
+  std::vector<QTextLayout::FormatRange> styles_;  // from the start of the selection
+};
+
+}  // namespace
 
 DocumentPane::DocumentPane(QWidget* parent) : QTextEdit(parent) {
   setReadOnly(true);
@@ -23,6 +88,10 @@ void DocumentPane::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTextEdit::keyPressEvent(event);
+}
+
+QMimeData* DocumentPane::createMimeDataFromSelection() const {
+  return new CopiedSelection(textCursor());
 }
 
 }  // namespace dc::shell

@@ -1,12 +1,100 @@
 #include "shell/document_view.h"
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <array>
+#include <string>
+
+#include "core/cp1251.h"
 
 namespace dc::shell {
+namespace {
+
+// Writes UTF-8 `text` as UTF-16 from `out` on; returns the end.
+QChar* AppendUtf16(std::string_view text, QChar* out) {
+  for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      *out++ = QLatin1Char(text[i++]);
+      continue;
+    }
+    const char32_t code_point = NextCodePoint(text, i);
+    if (QChar::requiresSurrogates(code_point)) {
+      *out++ = QChar(QChar::highSurrogate(code_point));
+      *out++ = QChar(QChar::lowSurrogate(code_point));
+    } else {
+      *out++ = QChar(static_cast<char16_t>(code_point));
+    }
+  }
+  return out;
+}
+
+// The whole text of a pane and, for each of its paragraphs, the ranges that are not regular.
+//
+// A text document pays for every paragraph and every change of format it holds. Lines
+// therefore share a paragraph, each after a line separator, and a paragraph begins only at an
+// empty line (a paragraph cannot end in one): a card and the empty line before it are one
+// paragraph, not fourteen. The styles are laid over each paragraph's layout, where a change of
+// style costs nothing per piece.
+struct PaneText {
+  QString text;
+  std::vector<QList<QTextLayout::FormatRange>> styles;
+};
+
+PaneText ToPaneText(const Document& document) {
+  std::array<QTextCharFormat, 3> formats;
+  formats[static_cast<int>(TextStyle::kBold)].setFontWeight(QFont::Bold);
+  formats[static_cast<int>(TextStyle::kBoldItalic)].setFontWeight(QFont::Bold);
+  formats[static_cast<int>(TextStyle::kBoldItalic)].setFontItalic(true);
+
+  // Every UTF-8 byte gives at most one UTF-16 unit, and every line at most one separator.
+  qsizetype capacity = 0;
+  for (const auto& line : document.Lines()) {
+    capacity += 1;
+    for (const auto& run : line.runs) capacity += static_cast<qsizetype>(run.text.size());
+  }
+  PaneText pane{QString(capacity, Qt::Uninitialized),
+                std::vector<QList<QTextLayout::FormatRange>>(1)};
+  QChar* out = pane.text.data();
+  int position = 0;  // in the paragraph, in UTF-16 units
+  bool first = true;
+  for (const auto& line : document.Lines()) {
+    if (!first) {
+      if (line.runs.empty()) {
+        *out++ = QChar::ParagraphSeparator;
+        pane.styles.emplace_back();
+        position = 0;
+      } else {
+        *out++ = QChar::LineSeparator;
+        ++position;
+      }
+    }
+    first = false;
+    for (const auto& run : line.runs) {
+      QChar* const start = out;
+      out = AppendUtf16(run.text, out);
+      const int length = static_cast<int>(out - start);
+      if (run.style != TextStyle::kRegular) {
+        auto& ranges = pane.styles.back();
+        const QTextCharFormat& format = formats[static_cast<int>(run.style)];
+        if (!ranges.isEmpty() && ranges.back().start + ranges.back().length == position &&
+            ranges.back().format == format) {
+          ranges.back().length += length;
+        } else {
+          ranges.append({position, length, format});
+        }
+      }
+      position += length;
+    }
+  }
+  pane.text.truncate(out - pane.text.constData());
+  return pane;
+}
+
+}  // namespace
 
 QFont PaneFont() {
   QFont font(QStringLiteral("Times New Roman"), 12);
@@ -18,46 +106,20 @@ QTextDocument* ToTextDocument(const Document& document, const QFont& font, QObje
   auto* text = new QTextDocument(parent);
   text->setUndoRedoEnabled(false);
   text->setDefaultFont(font);
-
   QTextBlockFormat block;
   block.setAlignment(document.GetAlignment() == Alignment::kCenter ? Qt::AlignHCenter
                                                                    : Qt::AlignLeft);
-  std::array<QTextCharFormat, 3> formats;
-  formats[static_cast<int>(TextStyle::kBold)].setFontWeight(QFont::Bold);
-  formats[static_cast<int>(TextStyle::kBoldItalic)].setFontWeight(QFont::Bold);
-  formats[static_cast<int>(TextStyle::kBoldItalic)].setFontItalic(true);
-
-  // A text document pays for every paragraph it holds, so consecutive lines share one
-  // paragraph, each after a line separator, and only an empty line stands alone: a card is
-  // two paragraphs, not fourteen. Neighbouring runs of one style go in as one piece.
+  const PaneText pane = ToPaneText(document);
   QTextCursor cursor(text);
   cursor.beginEditBlock();
   cursor.setBlockFormat(block);
-  QString piece;
-  TextStyle piece_style = TextStyle::kRegular;
-  const auto flush = [&] {
-    if (!piece.isEmpty()) cursor.insertText(piece, formats[static_cast<int>(piece_style)]);
-    piece.clear();
-  };
-  bool first = true;
-  bool previous_empty = false;
-  for (const auto& line : document.Lines()) {
-    const bool empty = line.runs.empty();
-    if (!first) {
-      piece += empty || previous_empty ? QChar::ParagraphSeparator : QChar::LineSeparator;
-    }
-    first = false;
-    previous_empty = empty;
-    for (const auto& run : line.runs) {
-      if (run.style != piece_style) {
-        flush();
-        piece_style = run.style;
-      }
-      piece += QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()));
-    }
-  }
-  flush();
+  cursor.insertText(pane.text);
   cursor.endEditBlock();
+  size_t index = 0;
+  for (QTextBlock paragraph = text->begin(); paragraph.isValid() && index < pane.styles.size();
+       paragraph = paragraph.next(), ++index) {
+    if (!pane.styles[index].isEmpty()) paragraph.layout()->setFormats(pane.styles[index]);
+  }
   return text;
 }
 

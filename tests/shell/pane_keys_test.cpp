@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QThread>
 
+#include "pane_lines.h"
 #include "shell_fixture.h"
 
 namespace dc::shell::test {
@@ -94,6 +96,44 @@ TEST_F(PaneKeys, ScrollSelectAndCopyButNeverEdit) {
   Press(pane, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(pane->document()->toPlainText(), text);
   EXPECT_TRUE(pane->isReadOnly());
+}
+
+// What a word processor receives on pasting a copied selection: the text as the pane shows it,
+// bold signs and bold italic headers included.
+std::vector<DocumentLine> PastedLines() {
+  const QMimeData* copied = QApplication::clipboard()->mimeData();
+  EXPECT_TRUE(copied != nullptr && copied->hasHtml());
+  if (copied == nullptr) return {};
+  QTextDocument pasted;
+  pasted.setHtml(copied->html());
+  return PaneDocumentLines(&pasted);
+}
+
+TEST_F(PaneKeys, CopyCarriesTheStylesShown) {
+  auto form = OpenWindow();
+  form->ActionButtons[3]->setChecked(true);  // multiplication: every sign is bold
+  form->show();
+  Generate(*form, 1, 2);
+  const std::vector<DocumentLine>& lines = form->CardsDocument().Lines();
+  ASSERT_EQ(lines.size(), 28u);
+  QTextEdit* pane = form->RichEdit1;
+  pane->setFocus();
+
+  Press(pane, Qt::Key_A, Qt::ControlModifier);
+  QApplication::clipboard()->clear();
+  Press(pane, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), pane->document()->toPlainText());
+  EXPECT_EQ(PastedLines(), lines);
+
+  // The second card alone, from its header on: the styles stay with their characters.
+  QTextCursor second = pane->document()->find(QStringLiteral("Вариант 4.2."));
+  ASSERT_FALSE(second.isNull());
+  second.setPosition(second.selectionStart());
+  second.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  pane->setTextCursor(second);
+  QApplication::clipboard()->clear();
+  Press(pane, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(PastedLines(), std::vector<DocumentLine>(lines.begin() + 14, lines.end()));
 }
 
 }  // namespace

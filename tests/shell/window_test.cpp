@@ -8,53 +8,17 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "shell/about.h"
 #include "shell/descriptions.h"
 #include "shell/document_view.h"
+#include "pane_lines.h"
 #include "shell_fixture.h"
 
 namespace dc::shell::test {
 namespace {
-
-TextStyle StyleOf(const QTextCharFormat& format) {
-  const bool bold = format.fontWeight() >= QFont::Bold;
-  EXPECT_FALSE(!bold && format.fontItalic()) << "italic without bold";
-  if (bold && format.fontItalic()) return TextStyle::kBoldItalic;
-  return bold ? TextStyle::kBold : TextStyle::kRegular;
-}
-
-// The lines a pane shows, with their styled runs: paragraphs and line breaks inside them
-// both end a line.
-std::vector<DocumentLine> PaneDocumentLines(const QTextEdit* pane) {
-  std::vector<DocumentLine> lines;
-  for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
-    lines.emplace_back();
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const TextStyle style = StyleOf(it.fragment().charFormat());
-      const QStringList parts = it.fragment().text().split(QChar::LineSeparator);
-      for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i > 0) lines.emplace_back();
-        if (parts[i].isEmpty()) continue;
-        auto& runs = lines.back().runs;
-        if (!runs.empty() && runs.back().style == style) {
-          runs.back().text += parts[i].toStdString();
-        } else {
-          runs.push_back({style, parts[i].toStdString()});
-        }
-      }
-    }
-  }
-  return lines;
-}
-
-QStringList PaneLines(const QTextEdit* pane) {
-  QStringList lines;
-  for (const auto& line : PaneDocumentLines(pane))
-    lines.append(QString::fromStdString(line.Text()));
-  return lines;
-}
 
 QStringList Lines(const std::vector<std::string>& texts) {
   QStringList lines;
@@ -102,6 +66,50 @@ TEST(PaneDocument, KeepsEveryLineRunAndEmptyLine) {
   pane.setDocument(ToTextDocument(document, PaneFont(), &pane));
   for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
     EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignHCenter);
+  }
+}
+
+// What the pane lays out, not only what its document holds: one line on screen for every
+// line, empty ones included, and the styles in effect when the lines are measured.
+TEST(PaneDocument, LaysOutEveryLineInItsStyle) {
+  Document document;
+  document.AppendLine("");
+  document.AppendLine("Вариант 1.1.");
+  document.SetStyle(TextStyle::kBoldItalic);
+  document.AppendLine("Вариант 1.1.");
+  document.SetStyle(TextStyle::kRegular);
+  document.AppendLine("");
+  document.AppendLine("");
+  document.Append("1) 2");
+  document.SetStyle(TextStyle::kBold);
+  document.Append(" : ");
+  document.SetStyle(TextStyle::kRegular);
+  document.Append("4;");
+  document.AppendLine("");
+  QTextEdit pane;
+  pane.setDocument(ToTextDocument(document, PaneFont(), &pane));
+  pane.resize(1200, 600);
+  pane.show();
+  QApplication::processEvents();
+  pane.document()->size();  // lays out the whole document
+
+  std::vector<QTextLine> shown;
+  std::vector<qreal> tops;  // in the document
+  for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+    ASSERT_TRUE(block.layout() != nullptr);
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+      shown.push_back(block.layout()->lineAt(i));
+      tops.push_back(block.layout()->position().y() + shown.back().y());
+    }
+  }
+  ASSERT_EQ(shown.size(), document.LineCount());
+  const qreal regular = shown[1].naturalTextWidth();
+  EXPECT_GT(shown[2].naturalTextWidth(), regular * 1.02) << "bold italic is measured wider";
+  for (const size_t empty : {0u, 3u, 4u, 6u}) {
+    EXPECT_GT(shown[empty].height(), 0.0) << "line " << empty;
+  }
+  for (size_t i = 1; i < shown.size(); ++i) {
+    EXPECT_GE(tops[i], tops[i - 1] + shown[i - 1].height()) << "line " << i;
   }
 }
 
