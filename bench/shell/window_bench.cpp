@@ -28,36 +28,24 @@ class QuietDialogs : public dc::shell::ShellDialogs {
   QString error;
 };
 
-// The card run alone, for comparison with the run shown in the window.
-void BM_GenerateOnly(benchmark::State& state) {
-  dc::RunContext context;
-  dc::Document cards;
-  dc::Document answers;
+// Cards 1..9999 of one action set, as the card run is asked for them.
+dc::CardRunRequest WholeRun(int action, int level) {
   dc::CardRunRequest request;
-  request.action = static_cast<int>(state.range(0));
+  request.action = action;
+  request.level = level;
   request.beg_number = 1;
   request.end_number = kLastCard;
   request.seed = 1;
   request.make_example = dc::MakeExample;
-  for (auto _ : state) {
-    dc::RunCards(request, context, cards, answers);
-    benchmark::DoNotOptimize(cards.LineCount());
-  }
+  return request;
 }
-BENCHMARK(BM_GenerateOnly)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // Conversion of a whole cards document for a pane.
 void BM_ToTextDocument(benchmark::State& state) {
   dc::RunContext context;
   dc::Document cards;
   dc::Document answers;
-  dc::CardRunRequest request;
-  request.action = static_cast<int>(state.range(0));
-  request.beg_number = 1;
-  request.end_number = kLastCard;
-  request.seed = 1;
-  request.make_example = dc::MakeExample;
-  dc::RunCards(request, context, cards, answers);
+  dc::RunCards(WholeRun(static_cast<int>(state.range(0)), 1), context, cards, answers);
   const QFont font = dc::shell::PaneFont();
   for (auto _ : state) {
     std::unique_ptr<QTextDocument> text(dc::shell::ToTextDocument(cards, font, nullptr));
@@ -65,29 +53,6 @@ void BM_ToTextDocument(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ToTextDocument)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
-
-// "Сформировать" for cards 1..9999 in the shown window, until the event loop is idle again.
-void BM_WindowRun(benchmark::State& state) {
-  QTemporaryDir dir;
-  QuietDialogs dialogs;
-  dc::shell::TForm1 form(dir.filePath(QStringLiteral("bench.INI")), &dialogs);
-  form.ActionButtons[static_cast<size_t>(state.range(0) - 1)]->setChecked(true);
-  form.show();
-  form.SpinEdit1->setValue(1);
-  form.SpinEdit2->setValue(kLastCard);
-  QApplication::processEvents();
-  for (auto _ : state) {
-    form.BitBtn1Click();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(form.RichEdit1->document()->blockCount());
-    if (!dialogs.error.isEmpty()) {
-      state.SkipWithError(dialogs.error.toStdString().c_str());
-      break;
-    }
-  }
-  form.hide();
-}
-BENCHMARK(BM_WindowRun)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -101,29 +66,24 @@ double Seconds(Work&& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The window's run against the card run alone, side by side in one run: every iteration times
-// both, for the same set, level and cards. The counters give the median of each side and their
-// ratio.
+// "Сформировать" for cards 1..9999 in the shown window, until the event loop is idle again,
+// against the card run alone, side by side in one run: every iteration times both, for the
+// same set, level and cards. The counters give the median of each side and their ratio.
 void BM_WindowAgainstCardRun(benchmark::State& state) {
   QTemporaryDir dir;
   QuietDialogs dialogs;
   dc::shell::TForm1 form(dir.filePath(QStringLiteral("bench.INI")), &dialogs);
-  form.ActionButtons[static_cast<size_t>(state.range(0) - 1)]->setChecked(true);
+  const int action = static_cast<int>(state.range(0));
+  form.ActionButtons[static_cast<size_t>(action - 1)]->setChecked(true);
   form.show();
   form.SpinEdit1->setValue(1);
   form.SpinEdit2->setValue(kLastCard);
   QApplication::processEvents();
 
+  const dc::CardRunRequest request = WholeRun(action, form.Level);
   dc::RunContext context;
   dc::Document cards;
   dc::Document answers;
-  dc::CardRunRequest request;
-  request.action = static_cast<int>(state.range(0));
-  request.level = form.Level;
-  request.beg_number = 1;
-  request.end_number = kLastCard;
-  request.make_example = dc::MakeExample;
-
   std::vector<double> card_run;
   std::vector<double> window;
   for (auto _ : state) {

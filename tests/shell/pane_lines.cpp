@@ -34,23 +34,24 @@ std::vector<DocumentLine> PaneDocumentLines(const QTextDocument* document) {
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     lines.emplace_back();
     const QString text = block.text();
+    // Read through at(): a format reaching past its paragraph fails the test.
     std::vector<QTextCharFormat> shown(static_cast<size_t>(text.size()));
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const int start = it.fragment().position() - block.position();
       for (int i = 0; i < it.fragment().length(); ++i) {
-        shown[static_cast<size_t>(start + i)] = it.fragment().charFormat();
+        shown.at(static_cast<size_t>(start + i)) = it.fragment().charFormat();
       }
     }
     for (const auto& range : block.layout()->formats()) {
       for (int i = range.start; i < range.start + range.length; ++i) {
-        shown[static_cast<size_t>(i)].merge(range.format);
+        shown.at(static_cast<size_t>(i)).merge(range.format);
       }
     }
     for (qsizetype i = 0; i < text.size(); ++i) {
       if (text[i] == QChar::LineSeparator) {
         lines.emplace_back();
       } else {
-        add(StyleOf(shown[static_cast<size_t>(i)]), text[i]);
+        add(StyleOf(shown.at(static_cast<size_t>(i))), text[i]);
       }
     }
   }

@@ -11,10 +11,10 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include "pane_lines.h"
 #include "shell/about.h"
 #include "shell/descriptions.h"
 #include "shell/document_view.h"
-#include "pane_lines.h"
 #include "shell_fixture.h"
 
 namespace dc::shell::test {
@@ -45,9 +45,12 @@ ButtonState Buttons(const TForm1& form) {
   return {form.BitBtn1->isEnabled(), form.BitBtn2->isEnabled(), form.BitBtn3->isEnabled()};
 }
 
-TEST(PaneDocument, KeepsEveryLineRunAndEmptyLine) {
+// A document with every shape of line: empty lines first, in a row and last, the same text
+// in two styles, a line of three styles, and a no-break space.
+Document SampleDocument() {
   Document document;
   document.AppendLine("");
+  document.AppendLine("Вариант 1.1.");
   document.SetStyle(TextStyle::kBoldItalic);
   document.AppendLine("Вариант 1.1.");
   document.Append("1) 2");
@@ -58,6 +61,12 @@ TEST(PaneDocument, KeepsEveryLineRunAndEmptyLine) {
   document.AppendLine("");
   document.AppendLine("");
   document.AppendLine("x\u00A0y");
+  document.AppendLine("");
+  return document;
+}
+
+TEST(PaneDocument, KeepsEveryLineRunAndEmptyLine) {
+  Document document = SampleDocument();
   QTextEdit pane;
   pane.setDocument(ToTextDocument(document, PaneFont(), &pane));
   EXPECT_EQ(PaneDocumentLines(&pane), document.Lines());
@@ -72,20 +81,10 @@ TEST(PaneDocument, KeepsEveryLineRunAndEmptyLine) {
 // What the pane lays out, not only what its document holds: one line on screen for every
 // line, empty ones included, and the styles in effect when the lines are measured.
 TEST(PaneDocument, LaysOutEveryLineInItsStyle) {
-  Document document;
-  document.AppendLine("");
-  document.AppendLine("Вариант 1.1.");
-  document.SetStyle(TextStyle::kBoldItalic);
-  document.AppendLine("Вариант 1.1.");
-  document.SetStyle(TextStyle::kRegular);
-  document.AppendLine("");
-  document.AppendLine("");
-  document.Append("1) 2");
-  document.SetStyle(TextStyle::kBold);
-  document.Append(" : ");
-  document.SetStyle(TextStyle::kRegular);
-  document.Append("4;");
-  document.AppendLine("");
+  const Document document = SampleDocument();
+  const auto& lines = document.Lines();
+  ASSERT_EQ(lines[1], (DocumentLine{{{TextStyle::kRegular, "Вариант 1.1."}}}));
+  ASSERT_EQ(lines[2], (DocumentLine{{{TextStyle::kBoldItalic, "Вариант 1.1."}}}));
   QTextEdit pane;
   pane.setDocument(ToTextDocument(document, PaneFont(), &pane));
   pane.resize(1200, 600);
@@ -102,14 +101,14 @@ TEST(PaneDocument, LaysOutEveryLineInItsStyle) {
       tops.push_back(block.layout()->position().y() + shown.back().y());
     }
   }
-  ASSERT_EQ(shown.size(), document.LineCount());
-  const qreal regular = shown[1].naturalTextWidth();
-  EXPECT_GT(shown[2].naturalTextWidth(), regular * 1.02) << "bold italic is measured wider";
-  for (const size_t empty : {0u, 3u, 4u, 6u}) {
-    EXPECT_GT(shown[empty].height(), 0.0) << "line " << empty;
-  }
-  for (size_t i = 1; i < shown.size(); ++i) {
-    EXPECT_GE(tops[i], tops[i - 1] + shown[i - 1].height()) << "line " << i;
+  ASSERT_EQ(shown.size(), lines.size());
+  EXPECT_GT(shown[2].naturalTextWidth(), shown[1].naturalTextWidth() * 1.02)
+      << "bold italic is measured wider";
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_GT(shown[i].height(), 0.0) << "line " << i;
+    if (i > 0) {
+      EXPECT_GE(tops[i], tops[i - 1] + shown[i - 1].height()) << "line " << i;
+    }
   }
 }
 
