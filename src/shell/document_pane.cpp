@@ -1,5 +1,6 @@
 #include "shell/document_pane.h"
 
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -7,8 +8,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextDocumentWriter>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace dc::shell {
@@ -16,10 +19,11 @@ namespace {
 
 const QString kPlainText = QStringLiteral("text/plain");
 const QString kHtml = QStringLiteral("text/html");
+const QString kOpenDocument = QStringLiteral("application/vnd.oasis.opendocument.text");
 
 // A copied selection. The pane keeps its styles on the layout of each paragraph rather than
 // in the text, so they are taken along beside the text and put back into it only when a
-// program asks for the rich form, which for a whole run takes a while.
+// program asks for a rich form (HTML or OpenDocument), which for a whole run takes a while.
 class CopiedSelection : public QMimeData {
  public:
   explicit CopiedSelection(const QTextCursor& selection)
@@ -36,31 +40,45 @@ class CopiedSelection : public QMimeData {
     }
   }
 
-  QStringList formats() const override { return {kPlainText, kHtml}; }
+  QStringList formats() const override { return {kPlainText, kHtml, kOpenDocument}; }
   bool hasFormat(const QString& type) const override { return formats().contains(type); }
 
  protected:
   QVariant retrieveData(const QString& type, QMetaType /*preferred*/) const override {
     if (type == kPlainText) return text_.toPlainText();
-    if (type == kHtml) return Styled();
+    if (type == kHtml) return Styled()->toHtml();
+    if (type == kOpenDocument) {
+      QBuffer bytes;
+      bytes.open(QIODevice::WriteOnly);
+      QTextDocumentWriter(&bytes, "ODF").write(Styled().get());
+      return bytes.data();
+    }
     return {};
   }
 
  private:
-  QString Styled() const {
-    QTextDocument styled;
-    styled.setUndoRedoEnabled(false);
-    styled.setDefaultFont(font_);
-    QTextCursor cursor(&styled);
+  std::unique_ptr<QTextDocument> Styled() const {
+    auto styled = std::make_unique<QTextDocument>();
+    styled->setUndoRedoEnabled(false);
+    styled->setDefaultFont(font_);
+    QTextCursor cursor(styled.get());
     cursor.beginEditBlock();
     cursor.insertFragment(text_);
+    // The font goes into the text too: an OpenDocument file leaves the default font out.
+    QTextCharFormat font;
+    font.setFontFamilies({font_.family()});
+    font.setProperty(QTextFormat::FontFamily,
+                     font_.family());  // what the OpenDocument writer reads
+    font.setFontPointSize(font_.pointSizeF());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeCharFormat(font);
     for (const auto& range : styles_) {
       cursor.setPosition(range.start);
       cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
       cursor.mergeCharFormat(range.format);
     }
     cursor.endEditBlock();
-    return styled.toHtml();
+    return styled;
   }
 
   QTextDocumentFragment text_;

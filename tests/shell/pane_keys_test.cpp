@@ -124,6 +124,11 @@ TEST_F(PaneKeys, CopyCarriesTheStylesShown) {
   Press(pane, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), pane->document()->toPlainText());
   EXPECT_EQ(PastedLines(), lines);
+  // An office suite may take the OpenDocument form instead: a zip archive.
+  EXPECT_TRUE(QApplication::clipboard()
+                  ->mimeData()
+                  ->data(QStringLiteral("application/vnd.oasis.opendocument.text"))
+                  .startsWith("PK\x03\x04"));
 
   // The second card alone, from its header on: the styles stay with their characters.
   QTextCursor second = pane->document()->find(QStringLiteral("Вариант 4.2."));
