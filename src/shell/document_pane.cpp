@@ -64,11 +64,11 @@ class CopiedSelection : public QMimeData {
     QTextCursor cursor(styled.get());
     cursor.beginEditBlock();
     cursor.insertFragment(text_);
-    // The font goes into the text too: an OpenDocument file leaves the default font out.
+    // The font goes into the text too: an OpenDocument file leaves the default font out, and
+    // its writer reads the single family rather than the list.
     QTextCharFormat font;
     font.setFontFamilies({font_.family()});
-    font.setProperty(QTextFormat::FontFamily,
-                     font_.family());  // what the OpenDocument writer reads
+    font.setProperty(QTextFormat::FontFamily, font_.family());
     font.setFontPointSize(font_.pointSizeF());
     cursor.select(QTextCursor::Document);
     cursor.mergeCharFormat(font);
