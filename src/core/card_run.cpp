@@ -105,6 +105,10 @@ CardRunResult Run(const CardRunRequest& request, RunContext& ctx, DocumentSink* 
   if (request.make_example == nullptr) {
     throw std::invalid_argument("RunCards: no example maker in the request");
   }
+  if (request.series_first > request.beg_number ||
+      (request.series_last > 0 && request.series_last < request.end_number)) {
+    throw std::invalid_argument("RunCards: the range lies outside its series");
+  }
   CardRunResult result;
   if (request.end_number < request.beg_number) return result;
   if (observer) observer->RunStarting();
@@ -122,11 +126,18 @@ CardRunResult Run(const CardRunRequest& request, RunContext& ctx, DocumentSink* 
     observer->ProgressPosition(0);
     observer->ProgressMaximum((request.end_number - request.beg_number + 1) * kExamplesPerCard);
   }
-  result.seed = request.seed ? *request.seed : SeedFromClock();
+  result.seed = request.seed ? *request.seed : SeriesSeedFromClock();
   ctx.Rng.Seed(result.seed);
+  const int series_first = request.series_first > 0 ? request.series_first : request.beg_number;
+  const int series_last = request.series_last > 0 ? request.series_last : request.end_number;
+  result.key = SeriesKeyOf(request.action, request.level, series_first, series_last, result.seed);
 
   CardWriter writer(request, cards, answers, observer);
   try {
+    CardWriter drawer(request, nullptr, nullptr, nullptr);
+    for (ctx.CardNo = series_first; ctx.CardNo < request.beg_number; ++ctx.CardNo) {
+      drawer.WriteCard(ctx);
+    }
     for (ctx.CardNo = request.beg_number; ctx.CardNo <= request.end_number; ++ctx.CardNo) {
       writer.WriteCard(ctx);
     }
@@ -140,6 +151,19 @@ CardRunResult Run(const CardRunRequest& request, RunContext& ctx, DocumentSink* 
 }
 
 }  // namespace
+
+CardRunRequest SeriesRequest(const SeriesKey& key, ExampleMaker make_example) {
+  CardRunRequest request;
+  request.action = key.action;
+  request.level = key.level;
+  request.beg_number = key.first_card;
+  request.end_number = key.last_card;
+  request.seed = key.seed;
+  request.series_first = key.first_card;
+  request.series_last = key.last_card;
+  request.make_example = make_example;
+  return request;
+}
 
 void ShuffleKinds(RunContext& ctx) {
   // Draw a kind until it is one not yet placed on the card; the placed ones as bits.

@@ -6,6 +6,7 @@
 
 #include "core/document.h"
 #include "core/run_context.h"
+#include "core/series_key.h"
 
 namespace dc {
 
@@ -17,7 +18,12 @@ struct CardRunRequest {
   int level = 1;                 // 1..3
   int beg_number = 1;            // first card number
   int end_number = 1;            // last card number
-  std::optional<uint64_t> seed;  // none: seeded from the clock
+  std::optional<uint64_t> seed;  // none: seeded from the clock, below kSeriesSeedLimit
+  // The whole series the range is part of, when it is narrower: its cards before beg_number
+  // are drawn without being written, so each card comes out as it did in the whole run.
+  // 0: the range is the series.
+  int series_first = 0;
+  int series_last = 0;
   // What builds one example: the generators' MakeExample, or a stand-in in tests. Required.
   ExampleMaker make_example = nullptr;
 };
@@ -45,6 +51,8 @@ struct CardRunResult {
   CardRunOutcome outcome = CardRunOutcome::kNothingToDo;
   std::string error;  // set when failed
   uint64_t seed = 0;  // the seed the run used
+  // The key that brings the series back; none when the seed is too large for a key.
+  std::optional<SeriesKey> key;
 };
 
 // Builds one card per number of the range into `cards` and its answers into `answers`.
@@ -55,6 +63,9 @@ CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, DocumentS
 // documents: the same draws, the same examples, nothing written.
 CardRunResult RunExamples(const CardRunRequest& request, RunContext& ctx,
                           CardRunObserver& observer);
+
+// A request for the cards first..last of a key's series (the whole series by default).
+CardRunRequest SeriesRequest(const SeriesKey& key, ExampleMaker make_example);
 
 // Fills ctx.KindOrder[1..12] with a random permutation of the kinds 1..12.
 void ShuffleKinds(RunContext& ctx);
