@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev adwaita-icon-theme
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   libreoffice-writer-nogui poppler-utils locales qt6-translations-l10n time
+  librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -77,11 +77,15 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
       ->type_name("FORMAT");
   app.add_option("--out", out_dir, "folder for the two RTF files (default: current folder)")
       ->type_name("DIR");
+  app.set_version_flag("--version", std::string("decimal-cards-cli ") + DC_VERSION,
+                       "print the version and exit");
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     return HelpRequested{app.help()};
+  } catch (const CLI::CallForVersion& version) {
+    return HelpRequested{std::string(version.what()) + "\n"};
   } catch (const CLI::ParseError& error) {
     return UsageError{error.what()};
   }

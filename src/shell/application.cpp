@@ -26,6 +26,13 @@ void SetUpApplication(QApplication& application) {
   if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor")) {
     QIcon::setThemeName(QStringLiteral("Adwaita"));
   }
+  // An installed program takes its icon from the theme, as the menu does; the copy compiled in
+  // serves when it runs from the build tree.
+  QIcon own_icon;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    own_icon.addFile(QStringLiteral(":/icons/%1x%1/apps/decimal-cards.png").arg(size));
+  }
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("decimal-cards"), own_icon));
 }
 
 }  // namespace dc::shell

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "cli_runner.h"
@@ -64,6 +65,20 @@ TEST(Cli, HelpPrintsUsage) {
   EXPECT_NE(result.out.find("--set"), std::string::npos);
   EXPECT_NE(result.out.find("--seed"), std::string::npos);
   EXPECT_TRUE(result.err.empty());
+}
+
+// "decimal-cards-cli 1.2.3" on one line, even beside the options a run needs.
+TEST(Cli, VersionPrintsTheProgramAndItsVersion) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"},
+        std::vector<std::string>{"--set", "1", "--level", "1", "--version"}}) {
+    const CliResult result = RunTool(args);
+    EXPECT_EQ(result.status, kExitOk);
+    EXPECT_TRUE(
+        std::regex_match(result.out, std::regex("decimal-cards-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << result.out;
+    EXPECT_TRUE(result.err.empty());
+  }
 }
 
 TEST(Cli, TextHasBothDocumentsAndTheSameSeedGivesTheSameBytes) {

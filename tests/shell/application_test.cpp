@@ -1,6 +1,9 @@
 #include "shell/application.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +35,35 @@ TEST(Application, StandardTextsAreRussian) {
       << items.join(QLatin1Char('|')).toStdString();
   EXPECT_TRUE(items.join(QLatin1Char('|')).contains(QStringLiteral("Выделить всё")))
       << items.join(QLatin1Char('|')).toStdString();
+}
+
+// The window carries the program's own icon in the title bar and task bar, from 16 to 256
+// pixels: a white card with a red decimal comma on it.
+TEST(Application, WindowIconIsTheProgramsCard) {
+  const QIcon icon = QApplication::windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (const int size : {16, 24, 48, 256}) {
+    EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
+  }
+  const QImage image = icon.pixmap(256).toImage();
+  const struct {
+    QPoint where;
+    const char* what;
+    bool red;
+  } points[] = {{{114, 133}, "the comma", true}, {{120, 52}, "the card above the digits", false}};
+  for (const auto& point : points) {
+    SCOPED_TRACE(point.what);
+    const QColor color = image.pixelColor(point.where);
+    EXPECT_EQ(color.alpha(), 255);
+    EXPECT_GT(color.red(), 200);
+    if (point.red) {
+      EXPECT_LT(color.green(), 90);
+      EXPECT_LT(color.blue(), 90);
+    } else {
+      EXPECT_GT(color.green(), 200);
+      EXPECT_GT(color.blue(), 200);
+    }
+  }
 }
 
 }  // namespace

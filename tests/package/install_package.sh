@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Installs the Debian package as a user would, runs what it installed, removes it and checks
+# that nothing of it is left. Needs root; skipped (status 77) otherwise.
+#   install_package.sh PACKAGE_DIR CLI_PROGRAM
+set -euo pipefail
+package_dir=$1
+cli=$2
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIPPED: installing the package needs root (CI runs as root)."
+  exit 77
+fi
+version=$("$cli" --version | sed -n 's/^decimal-cards-cli \([0-9][0-9.]*\)$/\1/p')
+deb=$(realpath "$package_dir/decimal-cards_${version}_$(dpkg --print-architecture).deb")
+
+status=0
+fail() {
+  echo "FAIL: $*"
+  status=1
+}
+work=$(mktemp -d)
+window_pid=
+cleanup() {
+  [ -n "$window_pid" ] && kill -KILL "$window_pid" 2> /dev/null
+  if dpkg-query -W -f='${Status}' decimal-cards 2> /dev/null | grep -q 'install ok installed'; then
+    dpkg --purge decimal-cards > /dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "--- apt-get install $deb"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=900 "$deb"
+dpkg-query -W -f='${Status} ${Version}\n' decimal-cards | grep -qx "install ok installed $version" ||
+  { echo "FAIL: decimal-cards $version is not installed"; exit 1; }
+dpkg -L decimal-cards > "$work/files"
+
+echo "--- the installed decimal-cards-cli against the build's"
+[ "$(/usr/bin/decimal-cards-cli --version)" = "decimal-cards-cli $version" ] ||
+  fail "/usr/bin/decimal-cards-cli --version says '$(/usr/bin/decimal-cards-cli --version)'"
+run=(--set 7 --level 2 --from 1 --to 40 --seed 20261216)
+for format in text jsonl; do
+  "$cli" "${run[@]}" --format "$format" > "$work/build.$format"
+  /usr/bin/decimal-cards-cli "${run[@]}" --format "$format" > "$work/installed.$format" ||
+    fail "/usr/bin/decimal-cards-cli --format $format fails"
+  cmp "$work/build.$format" "$work/installed.$format" ||
+    fail "the installed program writes other $format than the build's"
+done
+mkdir "$work/build-rtf" "$work/installed-rtf"
+(cd "$work/build-rtf" && "$cli" "${run[@]}" --format rtf > /dev/null)
+(cd "$work/installed-rtf" && /usr/bin/decimal-cards-cli "${run[@]}" --format rtf > /dev/null) ||
+  fail "/usr/bin/decimal-cards-cli --format rtf fails"
+diff -r "$work/build-rtf" "$work/installed-rtf" ||
+  fail "the installed program writes other RTF files than the build's"
+
+echo "--- the manual pages, as man finds them"
+[ "$(man -w decimal-cards-cli)" = /usr/share/man/man1/decimal-cards-cli.1.gz ] ||
+  fail "man finds no English page of decimal-cards-cli"
+[ "$(man -L ru -w decimal-cards)" = /usr/share/man/ru/man1/decimal-cards.1.gz ] ||
+  fail "man finds no Russian page of decimal-cards"
+
+echo "--- the installed window, started offscreen and closed by SIGTERM"
+mkdir -p "$work/home/.config"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \
+  /usr/bin/decimal-cards > "$work/window.log" 2>&1 &
+window_pid=$!
+# SIGTERM goes once the window listens for it (bit 15 of the caught-signals mask), or after 20 s.
+for _ in $(seq 200); do
+  mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$window_pid/status" 2> /dev/null || true)
+  [ -n "$mask" ] && (( (0x$mask >> 14) & 1 )) && break
+  sleep 0.1
+done
+kill -TERM "$window_pid"
+window_status=0
+wait "$window_pid" || window_status=$?
+window_pid=
+[ "$window_status" -eq 0 ] ||
+  fail "the window ended with status $window_status: $(cat "$work/window.log")"
+[ -f "$work/home/.config/decimal-cards.INI" ] ||
+  fail "the window wrote no settings file when it closed"
+
+echo "--- apt-get remove --purge decimal-cards"
+DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q -o DPkg::Lock::Timeout=900 decimal-cards
+if dpkg-query -W -f='${Status}' decimal-cards 2> /dev/null | grep -q installed; then
+  fail "decimal-cards is still installed"
+fi
+# Every file is gone, and every folder that is left belongs to another package.
+while read -r path; do
+  if [ -d "$path" ] && [ ! -L "$path" ]; then
+    dpkg-query -S "$path" > /dev/null 2>&1 || fail "the folder $path is left"
+  elif [ -e "$path" ] || [ -L "$path" ]; then
+    fail "$path is left"
+  fi
+done < "$work/files"
+
+[ "$status" -eq 0 ] && echo "decimal-cards $version installs, runs and uninstalls cleanly."
+exit "$status"
