@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/package/decimal-cards_<version>_<arch>.deb (installs to /usr).
 #   scripts/package.sh
-# Install it with: sudo apt-get install ./build/package/decimal-cards_<version>_<arch>.deb
+# Install it with: sudo apt-get install ./build/package/decimal-cards_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

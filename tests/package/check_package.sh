@@ -5,7 +5,7 @@
 #   check_package.sh PACKAGE_DIR CLI_PROGRAM
 set -euo pipefail
 package_dir=$1
-cli=$2
+cli=$(realpath "$2")
 
 status=0
 fail() {
@@ -25,11 +25,13 @@ deb="$package_dir/decimal-cards_${version}_$(dpkg --print-architecture).deb"
 # What the programs load: the Qt libraries, the platform plugin, the Russian catalogue; and
 # nothing that only building needs.
 depends=$(dpkg-deb -f "$deb" Depends)
+depends_names=$(tr ',|' '\n\n' <<< "$depends" | sed 's/^ *//; s/[ (].*//')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
   qt6-qpa-plugins qt6-translations-l10n; do
-  grep -qE "(^|, )$needed( |,|$)" <<< "$depends" || fail "Depends lacks $needed: $depends"
+  grep -qxF "$needed" <<< "$depends_names" || fail "Depends lacks $needed: $depends"
 done
-if grep -qE -- '-dev\b|build-essential|cmake|ninja|g\+\+|clang' <<< "$depends"; then
+if grep -qE -- '-dev$|^build-essential$|^cmake$|^ninja-build$|^g\+\+|^gcc|^clang' \
+  <<< "$depends_names"; then
   fail "Depends names a build tool: $depends"
 fi
 
@@ -64,9 +66,6 @@ for program in decimal-cards decimal-cards-cli; do
 done
 zcat "$root/usr/share/doc/decimal-cards/changelog.gz" | head -n 1 |
   grep -qF "decimal-cards ($version) " || fail "the changelog's last entry is not $version"
-grep -qF "<release version=\"$version\"" \
-  "$root/usr/share/metainfo/org.example.decimal_cards.metainfo.xml" ||
-  fail "the metainfo has no release $version"
 [ "$(head -n 1 "$root/usr/share/doc/decimal-cards/copyright")" = \
   "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
   fail "the copyright file is not in the machine-readable (DEP-5) format"
@@ -87,10 +86,19 @@ for command in "validate --no-net $root/usr/share/metainfo/org.example.decimal_c
   # shellcheck disable=SC2086
   if ! output=$(appstreamcli $command 2>&1); then
     fail "appstreamcli $command fails: $output"
-  elif grep -qE '^[EW]: ' <<< "$output"; then
+  elif grep -qE '^\s*[EW]: ' <<< "$output"; then
     fail "appstreamcli $command reports: $output"
   fi
   echo "$output"
+done
+# What a software centre shows, in both languages, beyond what the validator requires.
+metainfo="$root/usr/share/metainfo/org.example.decimal_cards.metainfo.xml"
+for element in '<id>org\.example\.decimal_cards</id>' '<name>' '<name xml:lang="ru">' \
+  '<summary>' '<summary xml:lang="ru">' '<p>' '<p xml:lang="ru">' '<project_license>' \
+  '<launchable type="desktop-id">decimal-cards\.desktop</launchable>' \
+  '<screenshot type="default">' '<content_rating type="oars-1\.1"' \
+  "<release version=\"${version//./\\.}\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\">"; do
+  grep -qE "$element" "$metainfo" || fail "the metainfo lacks $element"
 done
 
 [ "$status" -eq 0 ] && echo "$deb passes every check."

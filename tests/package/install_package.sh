@@ -4,7 +4,7 @@
 #   install_package.sh PACKAGE_DIR CLI_PROGRAM
 set -euo pipefail
 package_dir=$1
-cli=$2
+cli=$(realpath "$2")
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "SKIPPED: installing the package needs root (CI runs as root)."
@@ -30,7 +30,14 @@ cleanup() {
 trap cleanup EXIT
 
 echo "--- apt-get install $deb"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=900 "$deb"
+apt_get() {
+  if ! DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=900 "$@" \
+    > "$work/apt.log" 2>&1; then
+    cat "$work/apt.log"
+    return 1
+  fi
+}
+apt_get install "$deb"
 dpkg-query -W -f='${Status} ${Version}\n' decimal-cards | grep -qx "install ok installed $version" ||
   { echo "FAIL: decimal-cards $version is not installed"; exit 1; }
 dpkg -L decimal-cards > "$work/files"
@@ -80,12 +87,13 @@ window_pid=
   fail "the window wrote no settings file when it closed"
 
 echo "--- apt-get remove --purge decimal-cards"
-DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q -o DPkg::Lock::Timeout=900 decimal-cards
+apt_get remove --purge decimal-cards
 if dpkg-query -W -f='${Status}' decimal-cards 2> /dev/null | grep -q installed; then
   fail "decimal-cards is still installed"
 fi
 # Every file is gone, and every folder that is left belongs to another package.
 while read -r path; do
+  [ "$path" = /. ] && continue
   if [ -d "$path" ] && [ ! -L "$path" ]; then
     dpkg-query -S "$path" > /dev/null 2>&1 || fail "the folder $path is left"
   elif [ -e "$path" ] || [ -L "$path" ]; then
