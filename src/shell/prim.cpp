@@ -208,7 +208,6 @@ QPrinter& TForm1::Printer() {
 void TForm1::BuildControls() {
   setObjectName(Text("Form1"));
   setWindowTitle(Text("Десятичные дроби: карточки с примерами"));
-  setWindowIcon(QIcon::fromTheme(Text("accessories-calculator")));
 
   auto* central = new QWidget(this);
   central->setObjectName(Text("Form1Client"));

@@ -1,7 +1,6 @@
 #include "shell/application.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
@@ -37,10 +36,11 @@ TEST(Application, StandardTextsAreRussian) {
       << items.join(QLatin1Char('|')).toStdString();
 }
 
-// The window carries the program's own icon in the title bar and task bar, from 16 to 256
-// pixels: a white card with a red decimal comma on it.
-TEST(Application, WindowIconIsTheProgramsCard) {
-  const QIcon icon = QApplication::windowIcon();
+// The main window carries the program's own icon in the title bar and task bar, from 16 to
+// 256 pixels: a white card with a red decimal comma on it.
+TEST_F(ShellTest, WindowIconIsTheProgramsCard) {
+  const std::unique_ptr<TForm1> form = OpenWindow();
+  const QIcon icon = form->windowIcon();
   ASSERT_FALSE(icon.isNull());
   for (const int size : {16, 24, 48, 256}) {
     EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
