@@ -61,10 +61,14 @@ diff -r "$work/build-rtf" "$work/installed-rtf" ||
   fail "the installed program writes other RTF files than the build's"
 
 echo "--- the manual pages, as man finds them"
-[ "$(man -w decimal-cards-cli)" = /usr/share/man/man1/decimal-cards-cli.1.gz ] ||
-  fail "man finds no English page of decimal-cards-cli"
-[ "$(man -L ru -w decimal-cards)" = /usr/share/man/ru/man1/decimal-cards.1.gz ] ||
-  fail "man finds no Russian page of decimal-cards"
+if grep -qs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+  echo "Not looked for: this system's dpkg is set to leave manual pages out."
+else
+  [ "$(man -w decimal-cards-cli)" = /usr/share/man/man1/decimal-cards-cli.1.gz ] ||
+    fail "man finds no English page of decimal-cards-cli"
+  [ "$(man -L ru -w decimal-cards)" = /usr/share/man/ru/man1/decimal-cards.1.gz ] ||
+    fail "man finds no Russian page of decimal-cards"
+fi
 
 echo "--- the installed window, started offscreen and closed by SIGTERM"
 mkdir -p "$work/home/.config"
