@@ -25,7 +25,7 @@ deb="$package_dir/decimal-cards_${version}_$(dpkg --print-architecture).deb"
 # What the programs load: the Qt libraries, the platform plugin, the Russian catalogue; and
 # nothing that only building needs.
 depends=$(dpkg-deb -f "$deb" Depends)
-depends_names=$(tr ',|' '\n\n' <<< "$depends" | sed 's/^ *//; s/[ (].*//')
+depends_names=$(tr ',|' '\n' <<< "$depends" | sed 's/^ *//; s/[ (].*//')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
   qt6-qpa-plugins qt6-translations-l10n; do
   grep -qxF "$needed" <<< "$depends_names" || fail "Depends lacks $needed: $depends"

@@ -21,7 +21,7 @@ fail() {
 work=$(mktemp -d)
 window_pid=
 cleanup() {
-  [ -n "$window_pid" ] && kill -KILL "$window_pid" 2> /dev/null
+  if [ -n "$window_pid" ]; then kill -KILL "$window_pid" 2> /dev/null || true; fi
   if dpkg-query -W -f='${Status}' decimal-cards 2> /dev/null | grep -q 'install ok installed'; then
     dpkg --purge decimal-cards > /dev/null || true
   fi
