@@ -221,7 +221,9 @@ TEST_F(SeriesKeyWindow, TheKeyButtonIsReachedFromTheKeyboard) {
       first = first->nextInFocusChain();
     }
     EXPECT_EQ(first, field);
-    if (QApplication::focusWidget()) EXPECT_EQ(QApplication::focusWidget(), field);
+    if (QApplication::focusWidget()) {
+      EXPECT_EQ(QApplication::focusWidget(), field);
+    }
     ModalAnswers::Click(dialog, QDialogButtonBox::RejectRole);
   });
   form->KeyButton->click();
