@@ -12,6 +12,7 @@
 #include "core/file_names.h"
 #include "core/plain_text_document.h"
 #include "core/rtf_writer.h"
+#include "core/series_key.h"
 #include "generators/dispatch_table.h"
 
 namespace dc::cli {
@@ -77,6 +78,17 @@ int WriteRtfFiles(const CliOptions& options, RtfDocument& cards, RtfDocument& an
   return FinishOutput(out, err, true);
 }
 
+// The key that brings the run back, on its own line of `err`, once the run is out.
+int ReportKey(const CardRunResult& result, int status, std::ostream& err) {
+  if (status != kExitOk) return status;
+  if (result.key) {
+    err << "ключ серии: " << FormatSeriesKey(*result.key) << '\n';
+  } else {
+    err << "ключ серии: нет, --seed не меньше " << kSeriesSeedLimit << " ключом не записать\n";
+  }
+  return status;
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -93,11 +105,12 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   const CliOptions& options = std::get<CliOptions>(parsed);
 
   CardRunRequest request;
+  if (options.key) request = SeriesRequest(*options.key, MakeExample);
   request.action = options.action;
   request.level = options.level;
   request.beg_number = options.beg_number;
   request.end_number = options.end_number;
-  request.seed = options.seed;
+  if (!options.key) request.seed = options.seed;
   request.make_example = MakeExample;
 
   // Nothing reaches standard output before the whole run has succeeded.
@@ -106,26 +119,29 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     case OutputFormat::kText: {
       PlainTextDocument cards;
       PlainTextDocument answers;
-      if (!Completed(RunCards(request, ctx, cards, answers), ctx, err)) return kExitRunFailed;
+      const CardRunResult result = RunCards(request, ctx, cards, answers);
+      if (!Completed(result, ctx, err)) return kExitRunFailed;
       errno = 0;
       cards.WriteTo(out);
       answers.WriteTo(out);
-      return FinishOutput(out, err);
+      return ReportKey(result, FinishOutput(out, err), err);
     }
     case OutputFormat::kJsonLines: {
       JsonLinesCollector collector(options.action, options.level);
-      if (!Completed(RunExamples(request, ctx, collector), ctx, err)) return kExitRunFailed;
+      const CardRunResult result = RunExamples(request, ctx, collector);
+      if (!Completed(result, ctx, err)) return kExitRunFailed;
       errno = 0;
       collector.Lines().WriteTo(out);
-      return FinishOutput(out, err);
+      return ReportKey(result, FinishOutput(out, err), err);
     }
     case OutputFormat::kRtf:
     default: {
       // The RTF text is written as the run goes: no document is held beside it.
       RtfDocument cards;
       RtfDocument answers;
-      if (!Completed(RunCards(request, ctx, cards, answers), ctx, err)) return kExitRunFailed;
-      return WriteRtfFiles(options, cards, answers, out, err);
+      const CardRunResult result = RunCards(request, ctx, cards, answers);
+      if (!Completed(result, ctx, err)) return kExitRunFailed;
+      return ReportKey(result, WriteRtfFiles(options, cards, answers, out, err), err);
     }
   }
 }

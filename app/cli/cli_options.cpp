@@ -57,12 +57,58 @@ std::optional<std::string> CheckOutputFolder(const std::string& folder) {
   return std::nullopt;
 }
 
+// The set, level and range of a series key. --set and --level may be given too, and must then
+// be the key's own: a script that names them states what it expects, and a key copied from
+// the wrong card is caught. --from and --to pick cards within the series.
+std::optional<std::string> ReadKey(const CLI::App& app, const std::string& key_text,
+                                   const std::string& set_text, const std::string& level_text,
+                                   const std::string& from_text, const std::string& to_text,
+                                   CliOptions& options) {
+  const auto read = ParseSeriesKey(key_text);
+  if (const auto* error = std::get_if<SeriesKeyError>(&read)) {
+    return "--key '" + key_text + "': " + SeriesKeyErrorText(*error);
+  }
+  const SeriesKey key = std::get<SeriesKey>(read);
+  const struct {
+    const char* name;
+    const std::string& text;
+    int low, high, key_value;
+    bool in_series;  // a card number: any of the series; otherwise the key's own value only
+    int& target;
+  } fields[] = {
+      {"--set", set_text, 1, 7, key.action, false, options.action},
+      {"--level", level_text, 1, 3, key.level, false, options.level},
+      {"--from", from_text, key.first_card, key.last_card, key.first_card, true,
+       options.beg_number},
+      {"--to", to_text, key.first_card, key.last_card, key.last_card, true, options.end_number},
+  };
+  for (const auto& field : fields) {
+    field.target = field.key_value;
+    if (app.count(field.name) == 0) continue;
+    if (auto e = ReadRange(field.name, field.text, field.low, field.high, field.target)) {
+      if (field.in_series) *e += " (the cards of the key's series)";
+      return e;
+    }
+    if (!field.in_series && field.target != field.key_value) {
+      return std::string(field.name) + " " + field.text + " is not the key's, which is " +
+             std::to_string(field.key_value);
+    }
+  }
+  if (options.beg_number > options.end_number) {
+    return "--from (" + std::to_string(options.beg_number) + ") must not be greater than --to (" +
+           std::to_string(options.end_number) + ")";
+  }
+  options.key = key;
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
   CLI::App app{"Generates exercise cards on decimal fractions and their answers.",
                "decimal-cards-cli"};
-  std::string set_text, level_text, from_text, to_text, seed_text, format_text = "text";
+  std::string set_text, level_text, from_text, to_text, seed_text, key_text;
+  std::string format_text = "text";
   std::string out_dir = ".";
   app.add_option("--set", set_text,
                  "action set: 1 addition, 2 subtraction, 3 addition and subtraction, "
@@ -73,6 +119,10 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
   app.add_option("--to", to_text, "last card number")->type_name("1..9999");
   app.add_option("--seed", seed_text, "seed of the random draws (default: from the clock)")
       ->type_name("N");
+  app.add_option("--key", key_text,
+                 "series key printed on the cards: the same cards again, set, level and range "
+                 "taken from it; --from and --to may pick cards of the series")
+      ->type_name("KEY");
   app.add_option("--format", format_text, "output: text (default), jsonl or rtf")
       ->type_name("FORMAT");
   app.add_option("--out", out_dir, "folder for the two RTF files (default: current folder)")
@@ -90,22 +140,31 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
     return UsageError{error.what()};
   }
 
-  // Checked here rather than by the parser, so an unknown option is reported first.
-  for (const char* name : {"--set", "--level", "--from", "--to"}) {
-    if (app.count(name) == 0) return UsageError{std::string(name) + " is required"};
-  }
-
   CliOptions options;
-  if (auto e = ReadRange("--set", set_text, 1, 7, options.action)) return UsageError{*e};
-  if (auto e = ReadRange("--level", level_text, 1, 3, options.level)) return UsageError{*e};
-  if (auto e = ReadRange("--from", from_text, 1, 9999, options.beg_number)) return UsageError{*e};
-  if (auto e = ReadRange("--to", to_text, 1, 9999, options.end_number)) return UsageError{*e};
-  if (options.beg_number > options.end_number) {
-    return UsageError{"--from (" + from_text + ") must not be greater than --to (" + to_text + ")"};
+  if (app.count("--key") > 0) {
+    if (auto e = ReadKey(app, key_text, set_text, level_text, from_text, to_text, options)) {
+      return UsageError{*e};
+    }
+  } else {
+    // Checked here rather than by the parser, so an unknown option is reported first.
+    for (const char* name : {"--set", "--level", "--from", "--to"}) {
+      if (app.count(name) == 0) return UsageError{std::string(name) + " is required"};
+    }
+    if (auto e = ReadRange("--set", set_text, 1, 7, options.action)) return UsageError{*e};
+    if (auto e = ReadRange("--level", level_text, 1, 3, options.level)) return UsageError{*e};
+    if (auto e = ReadRange("--from", from_text, 1, 9999, options.beg_number)) {
+      return UsageError{*e};
+    }
+    if (auto e = ReadRange("--to", to_text, 1, 9999, options.end_number)) return UsageError{*e};
+    if (options.beg_number > options.end_number) {
+      return UsageError{"--from (" + from_text + ") must not be greater than --to (" + to_text +
+                        ")"};
+    }
   }
   if (app.count("--seed") > 0) {
     const auto seed = ParseDecimal<uint64_t>(seed_text);
     if (!seed) return UsageError{"--seed must be a whole number, got '" + seed_text + "'"};
+    if (options.key) return UsageError{"--seed cannot go with --key: the key holds the seed"};
     options.seed = *seed;
   }
   if (format_text == "text") {

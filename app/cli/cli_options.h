@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "core/series_key.h"
+
 namespace dc::cli {
 
 enum class OutputFormat { kText, kJsonLines, kRtf };
@@ -15,6 +17,8 @@ struct CliOptions {
   int beg_number = 1;
   int end_number = 1;
   std::optional<uint64_t> seed;
+  // The series the cards come from, when a key was given; beg_number..end_number lie in it.
+  std::optional<SeriesKey> key;
   OutputFormat format = OutputFormat::kText;
   std::string out_dir = ".";
 };

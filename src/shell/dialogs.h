@@ -22,12 +22,17 @@ class ShellDialogs {
 
 class StandardDialogs : public ShellDialogs {
  public:
+  // The save dialog opens in the folder used last, kept in the settings file at
+  // `settings_path` (in memory only when there is none).
+  explicit StandardDialogs(QString settings_path = {});
+
   QString ChooseSaveFile(QWidget* parent, const QString& title,
                          const QString& proposed_name) override;
   void ShowError(QWidget* parent, const QString& text) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 
  private:
+  QString settings_path_;
   QString last_folder_;
 };
 

@@ -34,9 +34,11 @@
 #include "shell/descriptions.h"
 #include "shell/document_pane.h"
 #include "shell/document_view.h"
+#include "shell/key_entry.h"
 #include "shell/printing.h"
 #include "shell/saving.h"
 #include "shell/settings.h"
+#include "shell/status_texts.h"
 
 namespace dc::shell {
 namespace {
@@ -188,7 +190,7 @@ class TForm1::RunObserver : public CardRunObserver {
 TForm1::TForm1(const QString& settings_path, ShellDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent), settings_path_(settings_path), dialogs_(dialogs) {
   if (!dialogs_) {
-    own_dialogs_ = std::make_unique<StandardDialogs>();
+    own_dialogs_ = std::make_unique<StandardDialogs>(settings_path_);
     dialogs_ = own_dialogs_.get();
   }
   BuildControls();
@@ -370,6 +372,11 @@ QLayout* TForm1::BuildCommands(QWidget* parent) {
   BitBtn2->setAccessibleName(Text("Сохранить"));
   BitBtn3->setAccessibleName(Text("Печать"));
   commands->addStretch(1);
+  KeyButton = new QPushButton(Text("По &ключу…"), parent);
+  KeyButton->setObjectName(Text("KeyButton"));
+  KeyButton->setToolTip(Text("Снова сформировать карточки по ключу серии"));
+  KeyButton->setIcon(QIcon::fromTheme(Text("edit-find")));
+  commands->addWidget(KeyButton);
   return commands;
 }
 
@@ -396,6 +403,7 @@ void TForm1::ConnectHandlers() {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(KeyButton, &QPushButton::clicked, this, [this] { KeyButtonClick(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   Label5->on_click = [this] { Label5Click(); };
 }
@@ -435,6 +443,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::RadioButton1Click(int tag) {
+  entered_key_.reset();
   Label6->setText(Text("Виды примеров"));
   ShowDescription(KindDescription(tag));
   BitBtn1->setEnabled(true);
@@ -456,6 +465,7 @@ void TForm1::RadioButton10Click() {
 }
 
 void TForm1::SelectLevel(int level) {
+  entered_key_.reset();
   Level = level;
   EnableSaveAndPrint(false);
 }
@@ -470,6 +480,18 @@ void TForm1::BitBtn1Click() {
   request.beg_number = SpinEdit1->value();
   request.end_number = SpinEdit2->value();
   request.make_example = MakeExample;
+  if (entered_key_) {
+    const SeriesKey& key = *entered_key_;
+    if (key.action == request.action && key.level == request.level &&
+        key.first_card <= request.beg_number && request.end_number <= key.last_card) {
+      request.seed = key.seed;
+      request.series_first = key.first_card;
+      request.series_last = key.last_card;
+    } else if (request.beg_number <= request.end_number) {
+      // A range outside the series: a new series, as random as any.
+      entered_key_.reset();
+    }
+  }
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   RunObserver observer(*this);
@@ -477,6 +499,7 @@ void TForm1::BitBtn1Click() {
   // A reversed range leaves everything as it was: nothing to show again.
   if (result.outcome != CardRunOutcome::kNothingToDo) {
     shown_run_ = request;
+    last_run_key_ = result.outcome == CardRunOutcome::kCompleted ? result.key : std::nullopt;
     observer.Update();
     ShowDocuments();
   }
@@ -495,7 +518,21 @@ void TForm1::BitBtn1Click() {
   RichEdit1->setEnabled(true);
   RichEdit2->setEnabled(true);
   EnableSaveAndPrint(true);
-  SetStatusText(Text("Готово."));
+  SetStatusText(RunDoneText(request.beg_number, request.end_number, result.key));
+}
+
+void TForm1::KeyButtonClick() {
+  if (const auto key = AskSeriesKey(this)) MakeSeries(*key);
+}
+
+void TForm1::MakeSeries(const SeriesKey& key) {
+  // Choosing the set and level drops any key in force, so the new one is taken after them.
+  if (auto* button = ActionGroup->button(key.action)) button->setChecked(true);
+  if (auto* button = LevelGroup->button(key.level)) button->setChecked(true);
+  SpinEdit1->setValue(key.first_card);
+  SpinEdit2->setValue(key.last_card);
+  entered_key_ = key;
+  BitBtn1Click();
 }
 
 void TForm1::SpinEdit1Change() {
@@ -521,7 +558,9 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn3Click() {
-  PrintDocuments(this, *dialogs_, Printer(), cards_, answers_, RichEdit1->font());
+  const PrintOutcome outcome =
+      PrintDocuments(this, *dialogs_, Printer(), cards_, answers_, RichEdit1->font());
+  if (outcome.printed) SetStatusText(PrintDoneText(outcome));
 }
 
 void TForm1::FormResize() {
@@ -595,6 +634,7 @@ void TForm1::ShowDocument(QTextEdit* pane, const Document& document) {
 void TForm1::ShowDescription(const std::vector<std::string>& lines) {
   cards_.Clear();
   answers_.Clear();
+  last_run_key_.reset();
   cards_.SetAlignment(Alignment::kCenter);
   cards_.SetStyle(TextStyle::kRegular);
   for (const auto& line : lines) cards_.AppendLine(line);

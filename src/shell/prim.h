@@ -5,12 +5,14 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/card_run.h"
 #include "core/document.h"
 #include "core/run_context.h"
+#include "core/series_key.h"
 #include "shell/dialogs.h"
 
 class QButtonGroup;
@@ -71,10 +73,20 @@ class TForm1 : public QMainWindow {
   void Timer1Timer();
   void Label5Click();
   void FormClose();
+  // Asks for a series key and makes its cards.
+  void KeyButtonClick();
+  // Fills in the set, level and range from the key and makes the cards of its series. The key
+  // stays in force while the set and level are its own: a range within its series then gives
+  // exactly those cards of the series.
+  void MakeSeries(const SeriesKey& key);
 
   // The text the status line shows (while the blink leaves it visible).
   QString StatusText() const { return status_text_; }
   bool StatusTextShown() const { return status_shown_; }
+
+  // The key of the run the panes show; none before a run, after a change of action set, or
+  // when the run could not end.
+  const std::optional<SeriesKey>& LastRunKey() const { return last_run_key_; }
 
   const Document& CardsDocument() const { return cards_; }
   const Document& AnswersDocument() const { return answers_; }
@@ -106,6 +118,7 @@ class TForm1 : public QMainWindow {
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
   QPushButton* BitBtn3 = nullptr;
+  QPushButton* KeyButton = nullptr;  // "По ключу…"
   QStatusBar* StatusBar1 = nullptr;
   QTimer* Timer1 = nullptr;
   ClickLabel* Label5 = nullptr;
@@ -148,6 +161,8 @@ class TForm1 : public QMainWindow {
   Document cards_;
   Document answers_;
   CardRunRequest shown_run_;  // the run whose cards and answers the panes show
+  std::optional<SeriesKey> last_run_key_;
+  std::optional<SeriesKey> entered_key_;  // the series typed in, while it is in force
   QString status_text_;
   bool status_shown_ = true;
 };

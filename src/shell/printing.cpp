@@ -81,12 +81,29 @@ bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFon
   const QRect page = painter.viewport();
   const int line_height = metrics.lineSpacing();
   int y = 0;
-  for (const QString& line : lines) {
-    for (const QString& piece : FitLine(line, metrics, page.width())) {
-      if (y > 0 && y + line_height > page.height()) {
-        if (!printer.newPage()) break;
-        y = 0;
-      }
+  bool pages_left = true;
+  const auto new_page = [&] {
+    pages_left = printer.newPage();
+    y = 0;
+  };
+  // The lines between empty ones make a block (a card, an answers block): a block that does
+  // not fit on the rest of a page starts on the next one, so no card is cut in two. Only a
+  // block taller than a whole page goes on over the page end.
+  for (size_t i = 0; i < lines.size() && pages_left;) {
+    if (lines[i].isEmpty()) {
+      // The gap between blocks; none at the top of a page nor past its end.
+      if (y > 0 && y + line_height <= page.height()) y += line_height;
+      ++i;
+      continue;
+    }
+    QStringList pieces;
+    for (; i < lines.size() && !lines[i].isEmpty(); ++i) {
+      pieces.append(FitLine(lines[i], metrics, page.width()));
+    }
+    if (y > 0 && y + line_height * pieces.size() > page.height()) new_page();
+    for (const QString& piece : pieces) {
+      if (y > 0 && y + line_height > page.height()) new_page();
+      if (!pages_left) break;
       painter.setFont(font);
       painter.drawText(0, y + metrics.ascent(), piece);
       y += line_height;
@@ -110,9 +127,9 @@ QString AnswersFileBeside(const QString& cards_file) {
   return name;
 }
 
-void PrintDocuments(QWidget* parent, ShellDialogs& dialogs, QPrinter& printer,
-                    const Document& cards, const Document& answers, const QFont& font) {
-  if (!dialogs.ChoosePrinter(parent, printer)) return;
+PrintOutcome PrintDocuments(QWidget* parent, ShellDialogs& dialogs, QPrinter& printer,
+                            const Document& cards, const Document& answers, const QFont& font) {
+  if (!dialogs.ChoosePrinter(parent, printer)) return {};
   // A printer that writes a file would write both jobs into the one file the user chose,
   // the answers over the cards: the answers get a file of their own beside it.
   const QString chosen_file = printer.outputFileName();
@@ -134,9 +151,10 @@ void PrintDocuments(QWidget* parent, ShellDialogs& dialogs, QPrinter& printer,
     if (!chosen_file.isEmpty()) printer.setOutputFileName(chosen_file);
     if (!printed) {
       dialogs.ShowError(parent, error);
-      return;
+      return {};
     }
   }
+  return {true, jobs[0].file, jobs[1].file};
 }
 
 }  // namespace dc::shell

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace dc::shell::test {
@@ -60,6 +62,53 @@ inline std::vector<PdfPage> PdfWordBoxes(const QString& path) {
     }
   }
   return pages;
+}
+
+// The text of every page line by line, from the word boxes: words whose boxes share a top edge
+// make one line, in order across it; lines go from the top of the page down.
+inline std::vector<QStringList> PdfPageLines(const QString& path) {
+  const QString html =
+      RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+  struct Word {
+    double x, y;
+    QString text;
+  };
+  std::vector<std::vector<Word>> pages;
+  static const QRegularExpression tag(QStringLiteral(
+      "<page [^>]*>|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+  for (auto it = tag.globalMatch(html); it.hasNext();) {
+    const auto match = it.next();
+    if (match.captured(1).isEmpty()) {
+      pages.emplace_back();
+    } else if (!pages.empty()) {
+      QString text = match.captured(3);
+      text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+          .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+          .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+          .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+          .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+      pages.back().push_back({match.captured(1).toDouble(), match.captured(2).toDouble(), text});
+    }
+  }
+  std::vector<QStringList> result;
+  for (auto& words : pages) {
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+      if (std::abs(a.y - b.y) > 1.0) return a.y < b.y;
+      return a.x < b.x;
+    });
+    QStringList lines;
+    double line_top = -100;
+    for (const auto& word : words) {
+      if (std::abs(word.y - line_top) > 1.0) {
+        lines.append(word.text);
+        line_top = word.y;
+      } else {
+        lines.last() += QLatin1Char(' ') + word.text;
+      }
+    }
+    result.push_back(lines);
+  }
+  return result;
 }
 
 }  // namespace dc::shell::test

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <memory>
@@ -64,10 +67,14 @@ class FakeDialogs : public ShellDialogs {
 
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
+  }
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
-  QString SettingsPath() const { return Path(QStringLiteral("decimal-cards.INI")); }
+  // In a folder of its own, as in the user's configuration folder: not among the files saved.
+  QString SettingsPath() const { return Path(QStringLiteral("config/decimal-cards.INI")); }
 
   void WriteSettingsFile(const QByteArray& text) {
     QFile file(SettingsPath());
@@ -86,6 +93,14 @@ class ShellTest : public ::testing::Test {
   // A window that asks its questions through the standard dialogs, as the program does.
   std::unique_ptr<TForm1> OpenWindowWithStandardDialogs() {
     return std::make_unique<TForm1>(SettingsPath());
+  }
+
+  // The key the status line names after a run ("Готово. Ключ серии: 3K7Q-M2XP-A9TB"), as the
+  // teacher reads it there; empty when it names none.
+  static QString KeyInStatus(const TForm1& form) {
+    static const QRegularExpression key(
+        QStringLiteral("Ключ серии: ([0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4})$"));
+    return key.match(form.StatusText()).captured(1);
   }
 
   // Sets the range fields and runs the cards.

@@ -233,7 +233,8 @@ TEST_F(Window, ReversedRangeSaysWhyInTheStatusLine) {
   }
   EXPECT_EQ(form->StatusBar1->currentMessage(), why);
   Generate(*form, 3, 3);
-  EXPECT_EQ(form->StatusText(), QStringLiteral("Готово."));
+  EXPECT_EQ(form->StatusText(), QStringLiteral("Готово. Ключ серии: ") + KeyInStatus(*form));
+  EXPECT_FALSE(KeyInStatus(*form).isEmpty());
 }
 
 TEST_F(Window, EmptyRangeFieldKeepsTheLastValuesAndTheCount) {
@@ -267,8 +268,10 @@ TEST_F(Window, ButtonsAndTitlesThroughARun) {
   EXPECT_EQ(form->Label6->text(), QStringLiteral("Карточки"));
   EXPECT_EQ(Buttons(*form), (ButtonState{true, true, true}));
   EXPECT_TRUE(form->RichEdit2->isEnabled());
-  EXPECT_EQ(form->StatusText(), QStringLiteral("Готово."));
-  EXPECT_EQ(form->StatusBar1->currentMessage(), QStringLiteral("Готово."));
+  const QString done = QStringLiteral("Готово. Ключ серии: ") + KeyInStatus(*form);
+  EXPECT_FALSE(KeyInStatus(*form).isEmpty());
+  EXPECT_EQ(form->StatusText(), done);
+  EXPECT_EQ(form->StatusBar1->currentMessage(), done);
   EXPECT_FALSE(form->Timer1->isActive());
   EXPECT_EQ(form->Gauge1->maximum(), 36);
   EXPECT_EQ(form->Gauge1->value(), 36);

@@ -1,0 +1,68 @@
+#include "shell/key_entry.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <variant>
+
+namespace dc::shell {
+
+KeyEntryDialog::KeyEntryDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("KeyEntryDialog"));
+  setWindowTitle(kKeyEntryTitle);
+  auto* layout = new QVBoxLayout(this);
+  auto* prompt = new QLabel(QStringLiteral("&Ключ серии с карточки или листа ответов:"), this);
+  field_ = new QLineEdit(this);
+  field_->setObjectName(QStringLiteral("KeyField"));
+  field_->setPlaceholderText(QStringLiteral("например, 3K7Q-M2XP-A9TB"));
+  // Twelve symbols, two hyphens and room for blanks typed between the groups.
+  field_->setMaxLength(40);
+  prompt->setBuddy(field_);
+  auto* hint = new QLabel(
+      QStringLiteral("Действия, уровень и номера карточек заполнятся по ключу. Чтобы снова "
+                     "получить одну карточку серии, затем задайте её номер в полях "
+                     "«Начальный №» и «Конечный №» и нажмите «Сформировать»."),
+      this);
+  hint->setWordWrap(true);
+  error_ = new QLabel(this);
+  error_->setObjectName(QStringLiteral("KeyError"));
+  error_->setWordWrap(true);
+  QPalette warning = error_->palette();
+  warning.setColor(QPalette::WindowText, QColor(160, 0, 0));
+  error_->setPalette(warning);
+  error_->hide();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Сформировать"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &KeyEntryDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &KeyEntryDialog::reject);
+  layout->addWidget(prompt);
+  layout->addWidget(field_);
+  layout->addWidget(error_);
+  layout->addWidget(hint);
+  layout->addWidget(buttons);
+  setMinimumWidth(420);
+}
+
+void KeyEntryDialog::accept() {
+  const auto read = ParseSeriesKey(field_->text().toStdString());
+  if (const auto* error = std::get_if<SeriesKeyError>(&read)) {
+    error_->setText(QString::fromStdString(SeriesKeyErrorText(*error)));
+    error_->show();
+    field_->setFocus();
+    field_->selectAll();
+    return;
+  }
+  key_ = std::get<SeriesKey>(read);
+  QDialog::accept();
+}
+
+std::optional<SeriesKey> AskSeriesKey(QWidget* parent) {
+  KeyEntryDialog dialog(parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Key();
+}
+
+}  // namespace dc::shell
