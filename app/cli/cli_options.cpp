@@ -93,7 +93,8 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
       ->type_name("N");
   app.add_option("--format", format_text, "output: text (default), jsonl or rtf")
       ->type_name("FORMAT");
-  app.add_option("--out", out_dir, "folder for the two RTF files (default: current folder)")
+  app.add_option("--out", out_dir,
+                 "folder for the two RTF files, made when missing (default: current folder)")
       ->type_name("DIR");
 
   try {
