@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev adwaita-icon-theme
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   libreoffice-writer-nogui poppler-utils locales qt6-translations-l10n time
+  exfatprogs exfat-fuse  # a USB stick's file system, for the save tests
 )
 
 missing=()
