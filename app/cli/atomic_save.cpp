@@ -168,7 +168,7 @@ std::string AtomicSave::Publish() {
   // companions of earlier ones are gone, so an unused token is free until the end.
   std::string token;
   for (int attempt = 0; attempt < 100 && token.empty(); ++attempt) {
-    token = RandomNamePart();
+    token = NewSaveToken(RandomNamePart());
     for (const auto& file : staged_) {
       for (const bool had_old_file : {true, false}) {
         struct stat st {};

@@ -14,7 +14,10 @@ namespace {
 
 constexpr std::string_view kOldSuffix = ".old";
 constexpr std::string_view kNoneSuffix = ".none";
-constexpr size_t kTokenLength = 8;
+// "dc" and eight random letters and digits: no date or counter of another program's backups
+// (".notes.20240101.old") takes that form.
+constexpr std::string_view kTokenPrefix = "dc";
+constexpr size_t kTokenLength = 10;
 
 struct Companion {
   std::string name;       // the file it stands beside
@@ -39,6 +42,7 @@ std::optional<std::pair<std::string, Companion>> ParseCompanion(std::string_view
   }
   if (!entry.starts_with('.') || entry.size() < kTokenLength + 3) return std::nullopt;
   const std::string_view token = entry.substr(entry.size() - kTokenLength);
+  if (!token.starts_with(kTokenPrefix)) return std::nullopt;
   for (const char c : token) {
     if (!IsTokenChar(c)) return std::nullopt;
   }
@@ -74,6 +78,10 @@ std::string NameList(const std::vector<Companion>& companions) {
 
 }  // namespace
 
+std::string NewSaveToken(const std::string& random_part) {
+  return std::string(kTokenPrefix) + random_part;
+}
+
 std::string CompanionName(const std::string& name, const std::string& token, bool had_old_file) {
   return "." + name + "." + token + std::string(had_old_file ? kOldSuffix : kNoneSuffix);
 }
@@ -88,9 +96,12 @@ std::vector<std::string> MendInterruptedSaves(int folder_fd) {
     return {};
   }
   while (const dirent* entry = ::readdir(listing)) {
-    if (auto parsed = ParseCompanion(entry->d_name)) {
-      saves[parsed->first].push_back(std::move(parsed->second));
-    }
+    auto parsed = ParseCompanion(entry->d_name);
+    if (!parsed) continue;
+    // Only a file or a link is one; a folder of that name is not this program's.
+    const auto st = StatOf(folder_fd, parsed->second.companion);
+    if (!st || S_ISDIR(st->st_mode)) continue;
+    saves[parsed->first].push_back(std::move(parsed->second));
   }
   ::closedir(listing);
 

@@ -208,15 +208,15 @@ TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
   }
   const std::string cards = kCardsName;
   const std::string answers = kAnswersName;
-  const std::string old_cards = "." + cards + ".Tk3nAbcd.old";
-  const std::string old_answers = "." + answers + ".Tk3nAbcd.old";
+  const std::string old_cards = "." + cards + ".dcTk3nAbcd.old";
+  const std::string old_answers = "." + answers + ".dcTk3nAbcd.old";
   const std::string new_answers_part = "." + answers + ".Qw8rTyui.part";
 
   struct Case {
     const char* what;
     std::function<void(const fs::path&)> plant;
     FolderSnapshot left;  // the two names and the .part files, after the next save
-    bool put_back;
+    const char* told;     // what the next save tells; nullptr: nothing
   };
   auto plant = [](const fs::path& folder, const std::string& name, const FolderSnapshot& pair,
                   const std::string& from) { WriteFile(folder / name, pair.at(from)); };
@@ -232,7 +232,7 @@ TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
        {{cards, old_pair.at(cards)},
         {answers, old_pair.at(answers)},
         {new_answers_part, new_pair.at(answers)}},
-       false},
+       "had not yet replaced"},
       {"killed between the renames",
        [&](const fs::path& f) {
          plant(f, cards, new_pair, cards);
@@ -244,7 +244,7 @@ TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
        {{cards, old_pair.at(cards)},
         {answers, old_pair.at(answers)},
         {new_answers_part, new_pair.at(answers)}},
-       true},
+       "put the old files back"},
       {"killed between the renames, old files moved aside",
        [&](const fs::path& f) {
          plant(f, cards, new_pair, cards);
@@ -252,16 +252,16 @@ TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
          plant(f, old_answers, old_pair, answers);
        },
        {{cards, old_pair.at(cards)}, {answers, old_pair.at(answers)}},
-       true},
+       "put the old files back"},
       {"killed between the renames, no old cards",
        [&](const fs::path& f) {
          plant(f, cards, new_pair, cards);
-         WriteFile(f / ("." + cards + ".Tk3nAbcd.none"), "");
+         WriteFile(f / ("." + cards + ".dcTk3nAbcd.none"), "");
          plant(f, answers, old_pair, answers);
          fs::create_hard_link(f / answers, f / old_answers);
        },
        {{answers, old_pair.at(answers)}},
-       true},
+       "put the old files back"},
       {"killed after both renames",
        [&](const fs::path& f) {
          plant(f, cards, new_pair, cards);
@@ -270,7 +270,7 @@ TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
          plant(f, old_answers, old_pair, answers);
        },
        {{cards, new_pair.at(cards)}, {answers, new_pair.at(answers)}},
-       false},
+       "removed the hidden copies"},
       {"killed while removing the old copies",
        [&](const fs::path& f) {
          plant(f, cards, new_pair, cards);
@@ -278,7 +278,14 @@ TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
          plant(f, old_answers, old_pair, answers);
        },
        {{cards, new_pair.at(cards)}, {answers, new_pair.at(answers)}},
-       false},
+       "removed the hidden copies"},
+      {"another program's backup and a folder of that form",
+       [&](const fs::path& f) {
+         WriteFile(f / ".notes.20240101.old", "notes");
+         fs::create_directory(f / ("." + answers + ".dcAbcdEfgh.old"));
+       },
+       {{".notes.20240101.old", "notes"}, {"." + answers + ".dcAbcdEfgh.old", "<folder>"}},
+       nullptr},
   };
   for (const auto& c : cases) {
     TempFolder folder;
@@ -286,11 +293,14 @@ TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
     // The next save writes another pair (cards 1..2) into the folder.
     const CliResult result = RunTool(SaveArgs(folder.path(), "7", "2"));
     ASSERT_EQ(result.status, kExitOk) << c.what << ": " << result.err;
-    EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
-    EXPECT_NE(result.err.find("interrupted save"), std::string::npos) << c.what;
-    EXPECT_NE(result.err.find(answers), std::string::npos) << c.what << ": " << result.err;
-    EXPECT_EQ(result.err.find("put the old files back") != std::string::npos, c.put_back)
-        << c.what << ": " << result.err;
+    if (c.told == nullptr) {
+      EXPECT_EQ(result.err, "") << c.what;
+    } else {
+      EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
+      EXPECT_NE(result.err.find("interrupted save"), std::string::npos) << c.what;
+      EXPECT_NE(result.err.find(answers), std::string::npos) << c.what << ": " << result.err;
+      EXPECT_NE(result.err.find(c.told), std::string::npos) << c.what << ": " << result.err;
+    }
     FolderSnapshot left = Snapshot(folder.path());
     EXPECT_EQ(left.erase("СДД_1-2_простой_примеры.rtf"), 1u) << c.what;
     EXPECT_EQ(left.erase("СДД_1-2_простой_ответы.rtf"), 1u) << c.what;
