@@ -9,6 +9,7 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   libreoffice-writer-nogui poppler-utils locales qt6-translations-l10n time
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
+  exfatprogs exfat-fuse  # a USB stick's file system, for the save tests
 )
 
 missing=()

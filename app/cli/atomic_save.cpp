@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "cli/interrupted_save.h"
 #include "cli/unique_file.h"
 
 namespace dc::cli {
@@ -43,9 +46,27 @@ class FolderLock {
   int folder_fd_;
 };
 
+// Renames without replacing whatever has the new name; where the file system cannot tell
+// renameat2() that, the name is checked first.
+int RenameAside(int folder_fd, const char* name, const char* new_name) {
+  if (::renameat2(folder_fd, name, folder_fd, new_name, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  struct stat st {};
+  if (::fstatat(folder_fd, new_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::renameat(folder_fd, name, folder_fd, new_name);
+}
+
 }  // namespace
 
-AtomicSave::AtomicSave(std::string folder) : folder_(std::move(folder)) {
+int AtomicSave::SystemLink(int folder_fd, const char* name, const char* link_name) {
+  return ::linkat(folder_fd, name, folder_fd, link_name, 0);
+}
+
+AtomicSave::AtomicSave(std::string folder, LinkCall link)
+    : folder_(std::move(folder)), link_(link) {
   folder_fd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_fd_ < 0) open_error_ = errno;
 }
@@ -83,54 +104,104 @@ std::string AtomicSave::Stage(const std::string& name,
   return error == 0 ? "" : Failure(name, error);
 }
 
+// Keeps the old file of `file.name` under a hidden companion name until every new file is in
+// place: a second link where the file system makes one, otherwise the file itself moved aside
+// (FAT and exFAT have no links; protected links refuse another user's file). A name with no
+// old file gets an empty companion that says so. Returns 0, or an errno value.
+int AtomicSave::KeepOldFile(const StagedFile& file, const std::string& token, Replaced& replaced) {
+  struct stat old_file {};
+  if (::fstatat(folder_fd_, file.name.c_str(), &old_file, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) return errno;
+    const std::string marker = CompanionName(file.name, token, false);
+    const int fd = ::openat(folder_fd_, marker.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    ::close(fd);
+    replaced = {Kept::kNoOldFile, marker};
+    return 0;
+  }
+  if (S_ISDIR(old_file.st_mode)) return EISDIR;
+  if (S_ISREG(old_file.st_mode)) {
+    // The owner first: a change of owner clears the set-user-ID and set-group-ID bits.
+    (void)::fchownat(folder_fd_, file.temporary.c_str(), old_file.st_uid, old_file.st_gid,
+                     AT_SYMLINK_NOFOLLOW);
+    (void)::fchmodat(folder_fd_, file.temporary.c_str(), old_file.st_mode & 07777, 0);
+  }
+  const std::string copy = CompanionName(file.name, token, true);
+  if (link_(folder_fd_, file.name.c_str(), copy.c_str()) == 0) {
+    replaced = {Kept::kLinked, copy};
+    return 0;
+  }
+  if (errno == EEXIST) return EEXIST;
+  if (RenameAside(folder_fd_, file.name.c_str(), copy.c_str()) != 0) return errno;
+  replaced = {Kept::kMovedAside, copy};
+  return 0;
+}
+
+void AtomicSave::PutBack(const std::vector<Replaced>& replaced, size_t renamed) {
+  // The new files go first, while the companions of the rest still mark this save as
+  // unfinished: a kill in between leaves a state the next save mends.
+  for (size_t i = 0; i < renamed; ++i) {
+    const Replaced& r = replaced[i];
+    if (r.kept == Kept::kNoOldFile) {
+      ::unlinkat(folder_fd_, staged_[i].name.c_str(), 0);
+      ::unlinkat(folder_fd_, r.companion.c_str(), 0);
+    } else {
+      ::renameat(folder_fd_, r.companion.c_str(), folder_fd_, staged_[i].name.c_str());
+    }
+  }
+  for (size_t i = renamed; i < replaced.size(); ++i) {
+    const Replaced& r = replaced[i];
+    if (r.kept == Kept::kMovedAside) {
+      ::renameat(folder_fd_, r.companion.c_str(), folder_fd_, staged_[i].name.c_str());
+    } else if (!r.companion.empty()) {
+      ::unlinkat(folder_fd_, r.companion.c_str(), 0);
+    }
+  }
+}
+
 std::string AtomicSave::Publish() {
   const FolderLock lock(folder_fd_);
-  // The old file of each name stays reachable under a second name of its own until every new
-  // file is in place, so that a rename failing half-way can put back the ones before it.
-  struct Replaced {
-    std::string backup;  // empty: no old file, or it could not be kept
-    bool existed = true;
-  };
-  std::vector<Replaced> replaced(staged_.size());
-  for (size_t i = 0; i < staged_.size(); ++i) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string backup = "." + staged_[i].name + "." + RandomNamePart() + ".old";
-      if (::linkat(folder_fd_, staged_[i].name.c_str(), folder_fd_, backup.c_str(), 0) == 0) {
-        replaced[i].backup = backup;
-        break;
-      }
-      if (errno == ENOENT) replaced[i].existed = false;
-      if (errno != EEXIST) break;
-    }
-  }
-  auto remove_backups = [&] {
-    for (const auto& r : replaced) {
-      if (!r.backup.empty()) ::unlinkat(folder_fd_, r.backup.c_str(), 0);
-    }
-  };
+  notes_ = MendInterruptedSaves(folder_fd_);
 
-  for (size_t i = 0; i < staged_.size(); ++i) {
-    if (::renameat(folder_fd_, staged_[i].temporary.c_str(), folder_fd_, staged_[i].name.c_str()) ==
-        0) {
-      continue;
-    }
-    const std::string error = Failure(staged_[i].name, errno);
-    for (size_t j = 0; j < i; ++j) {
-      if (!replaced[j].backup.empty()) {
-        if (::renameat(folder_fd_, replaced[j].backup.c_str(), folder_fd_,
-                       staged_[j].name.c_str()) == 0) {
-          replaced[j].backup.clear();
+  // One token names every companion of this save. No other save holds the lock, and the
+  // companions of earlier ones are gone, so an unused token is free until the end.
+  std::string token;
+  for (int attempt = 0; attempt < 100 && token.empty(); ++attempt) {
+    token = NewSaveToken(RandomNamePart());
+    for (const auto& file : staged_) {
+      for (const bool had_old_file : {true, false}) {
+        struct stat st {};
+        if (::fstatat(folder_fd_, CompanionName(file.name, token, had_old_file).c_str(), &st,
+                      AT_SYMLINK_NOFOLLOW) == 0) {
+          token.clear();
         }
-      } else if (!replaced[j].existed) {
-        ::unlinkat(folder_fd_, staged_[j].name.c_str(), 0);
       }
     }
-    remove_backups();
-    staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
-    RemoveStaged();
-    return error;
   }
-  remove_backups();
+
+  std::vector<Replaced> replaced(staged_.size());
+  auto fail = [&](size_t file, int error, size_t renamed) {
+    PutBack(replaced, renamed);
+    const std::string text = Failure(staged_[file].name, error);
+    RemoveStaged();
+    return text;
+  };
+  for (size_t i = 0; i < staged_.size(); ++i) {
+    if (token.empty()) return fail(i, EEXIST, 0);
+    if (const int error = KeepOldFile(staged_[i], token, replaced[i]); error != 0) {
+      return fail(i, error, 0);
+    }
+  }
+  for (size_t i = 0; i < staged_.size(); ++i) {
+    if (::renameat(folder_fd_, staged_[i].temporary.c_str(), folder_fd_, staged_[i].name.c_str()) !=
+        0) {
+      const int error = errno;
+      // The temporary files renamed so far are gone; the rest are removed with the others.
+      return fail(i, error, i);
+    }
+  }
+  for (const auto& r : replaced) ::unlinkat(folder_fd_, r.companion.c_str(), 0);
   staged_.clear();
   ::fsync(folder_fd_);  // the new names on the disk; a folder that cannot be synced is no error
   return "";

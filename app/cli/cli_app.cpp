@@ -8,6 +8,7 @@
 #include "cli/atomic_save.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
+#include "cli/terminal_text.h"
 #include "core/card_run.h"
 #include "core/file_names.h"
 #include "core/plain_text_document.h"
@@ -17,14 +18,6 @@
 
 namespace dc::cli {
 namespace {
-
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 // Keeps every example as the run makes it, for its JSON line.
 class JsonLinesCollector : public CardRunObserver {
@@ -69,8 +62,11 @@ int WriteRtfFiles(const CliOptions& options, RtfDocument& cards, RtfDocument& an
   std::string error = save.Stage(cards_name, cards.Finish().Pieces());
   if (error.empty()) error = save.Stage(answers_name, answers.Finish().Pieces());
   if (error.empty()) error = save.Publish();
+  for (const std::string& note : save.Notes()) {
+    err << "decimal-cards-cli: " << TerminalLine(note) << '\n';
+  }
   if (!error.empty()) {
-    err << "decimal-cards-cli: " << OneLine(error) << '\n';
+    err << "decimal-cards-cli: " << TerminalLine(error) << '\n';
     return kExitRunFailed;
   }
   errno = 0;
@@ -99,7 +95,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     return FinishOutput(out, err);
   }
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << "decimal-cards-cli: " << OneLine(usage->message) << '\n';
+    err << "decimal-cards-cli: " << TerminalLine(usage->message) << '\n';
     return kExitUsage;
   }
   const CliOptions& options = std::get<CliOptions>(parsed);

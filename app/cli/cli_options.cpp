@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -38,22 +40,38 @@ std::optional<std::string> ReadRange(const std::string& name, const std::string&
   return std::nullopt;
 }
 
-std::optional<std::string> CheckOutputFolder(const std::string& folder) {
+// Why the folder cannot take the files, or nothing. A missing folder is created, with its
+// parents, when `create` is set.
+std::optional<std::string> CheckOutputFolder(const std::string& folder, bool create) {
+  const std::string quoted = "'" + folder + "'";
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    return "output folder '" + folder + "' does not exist";
+  const auto status = std::filesystem::status(folder, error);
+  if (status.type() == std::filesystem::file_type::not_found && create) {
+    if (!std::filesystem::create_directories(folder, error) && error) {
+      return "cannot create output folder " + quoted + ": " + error.message();
+    }
+  } else if (status.type() == std::filesystem::file_type::not_found) {
+    return "output folder " + quoted + " does not exist";
+  } else if (error) {
+    return "output folder " + quoted + ": " + error.message();
+  } else if (status.type() != std::filesystem::file_type::directory) {
+    return "--out " + quoted + " is not a folder";
   }
   // Permissions alone do not tell (root, read-only mounts, pseudo file systems): try it.
   const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int open_error = folder_fd < 0 ? errno : 0;
   std::string probe;
   const int fd =
       folder_fd < 0 ? -1 : CreateUniqueFile(folder_fd, ".decimal-cards-probe-", "", probe);
+  if (fd < 0 && open_error == 0) open_error = errno;
   if (fd >= 0) {
     ::close(fd);
     ::unlinkat(folder_fd, probe.c_str(), 0);
   }
   if (folder_fd >= 0) ::close(folder_fd);
-  if (fd < 0) return "output folder '" + folder + "' cannot be written";
+  if (fd < 0) {
+    return "output folder " + quoted + " cannot be written: " + std::strerror(open_error);
+  }
   return std::nullopt;
 }
 
@@ -125,7 +143,8 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
       ->type_name("KEY");
   app.add_option("--format", format_text, "output: text (default), jsonl or rtf")
       ->type_name("FORMAT");
-  app.add_option("--out", out_dir, "folder for the two RTF files (default: current folder)")
+  app.add_option("--out", out_dir,
+                 "folder for the two RTF files, made when missing (default: current folder)")
       ->type_name("DIR");
   app.set_version_flag("--version", std::string("decimal-cards-cli ") + DC_VERSION,
                        "print the version and exit");
@@ -176,8 +195,10 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
   } else {
     return UsageError{"--format must be text, jsonl or rtf, got '" + format_text + "'"};
   }
+  // Only a run that writes files makes the folder.
   if (app.count("--out") > 0 || options.format == OutputFormat::kRtf) {
-    if (auto e = CheckOutputFolder(out_dir)) return UsageError{*e};
+    const bool create = options.format == OutputFormat::kRtf;
+    if (auto e = CheckOutputFolder(out_dir, create)) return UsageError{*e};
   }
   options.out_dir = out_dir;
   return options;

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <cerrno>
 #include <string>
 
 #include "core/file_names.h"
 #include "core/rtf_writer.h"
 #include "shell/dialogs.h"
+#include "shell/save_error_text.h"
 
 namespace dc::shell {
 
@@ -14,9 +16,11 @@ bool WriteRtfFile(const QString& path, const Document& document, QString* error)
   const std::string rtf = WriteRtf(document);
   QSaveFile file(path);
   const auto fail = [&] {
+    const int error_code = errno;
     if (error) {
       *error = QStringLiteral("Не удалось записать файл \"%1\".\n%2")
-                   .arg(QDir::toNativeSeparators(path), file.errorString());
+                   .arg(QDir::toNativeSeparators(path),
+                        RussianSaveError(file.errorString(), error_code));
     }
     file.cancelWriting();
     return false;

@@ -1,12 +1,18 @@
 #include "shell/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <vector>
+#include <cerrno>
+
+#include "shell/profile_text.h"
 
 namespace dc::shell {
 namespace {
@@ -19,25 +25,9 @@ constexpr std::string_view kEndSection = "EndNumber";
 constexpr std::string_view kEndKey = "ENumber";
 constexpr std::string_view kLevelSection = "TypNumber";
 constexpr std::string_view kLevelKey = "TNumber";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (IsBlank(text.front()) || text.front() == '\r')) text.remove_prefix(1);
-  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 int HexDigit(char c) {
@@ -47,54 +37,43 @@ int HexDigit(char c) {
   return -1;
 }
 
-// One line of an INI text, without its line end.
-struct IniLine {
-  std::string_view text;
-  std::optional<std::string_view> section;  // set for a "[name]" line
-  std::optional<std::string_view> key;      // set for a "key=value" line
-  std::string_view value;
-};
-
-std::vector<IniLine> SplitLines(std::string_view ini) {
-  std::vector<IniLine> lines;
-  while (!ini.empty()) {
-    const size_t eol = ini.find('\n');
-    IniLine line;
-    line.text = ini.substr(0, eol);
-    if (!line.text.empty() && line.text.back() == '\r') line.text.remove_suffix(1);
-    // A byte-order mark at the start of the file (Windows editors write one) is not part of
-    // the first line's content; it stays in the line's text, so a rewrite keeps it.
-    std::string_view content = line.text;
-    if (lines.empty() && content.starts_with(kByteOrderMark)) {
-      content.remove_prefix(kByteOrderMark.size());
-    }
-    const std::string_view trimmed = Trim(content);
-    if (!trimmed.empty() && trimmed.front() == '[') {
-      std::string_view name = trimmed.substr(1);
-      const size_t close = name.find(']');
-      if (close != std::string_view::npos) name = name.substr(0, close);
-      line.section = Trim(name);
-    } else if (const size_t eq = trimmed.find('='); eq != std::string_view::npos) {
-      line.key = Trim(trimmed.substr(0, eq));
-      line.value = Trim(trimmed.substr(eq + 1));
-    }
-    lines.push_back(line);
-    if (eol == std::string_view::npos) break;
-    ini.remove_prefix(eol + 1);
-  }
-  return lines;
+int ReadInteger(const ProfileText& profile, std::string_view section, std::string_view key,
+                int default_value) {
+  const auto text = profile.Read(section, key);
+  if (!text) return default_value;
+  return ParseProfileInteger(*text).value_or(default_value);
 }
 
-// Index of the header line of the first section called `section`, and one past its last line.
-std::optional<std::pair<size_t, size_t>> FindSection(const std::vector<IniLine>& lines,
-                                                     std::string_view section) {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (!lines[i].section || !SameName(*lines[i].section, section)) continue;
-    size_t end = i + 1;
-    while (end < lines.size() && !lines[end].section) ++end;
-    return std::make_pair(i, end);
+enum class FileState { kMissing, kUnreadable, kRead };
+
+// Reads the settings file into `bytes`. Only a regular file of at most kSettingsFileLimit
+// bytes is read: it is opened without waiting (a FIFO would wait for a writer for ever) and
+// checked before a byte is read (a link to a device such as /dev/zero never ends).
+FileState ReadSettingsFile(const QString& path, std::string& bytes) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? FileState::kMissing : FileState::kUnreadable;
+  struct stat st {};
+  FileState state = FileState::kUnreadable;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<uint64_t>(st.st_size) <= kSettingsFileLimit) {
+    // Room for one byte more than the file holds tells a file that grew since.
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t size = 0;
+    state = FileState::kRead;
+    while (size <= kSettingsFileLimit) {
+      if (size == bytes.size()) bytes.resize(kSettingsFileLimit + 1);
+      const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) state = FileState::kUnreadable;
+      if (n <= 0) break;
+      size += static_cast<size_t>(n);
+    }
+    if (size > kSettingsFileLimit) state = FileState::kUnreadable;
+    bytes.resize(state == FileState::kRead ? size : 0);
   }
-  return std::nullopt;
+  ::close(fd);
+  return state;
 }
 
 }  // namespace
@@ -139,69 +118,40 @@ std::optional<int32_t> ParseProfileInteger(std::string_view text) {
 
 std::optional<std::string> ReadProfileString(std::string_view ini, std::string_view section,
                                              std::string_view key) {
-  const auto lines = SplitLines(ini);
-  const auto range = FindSection(lines, section);
-  if (!range) return std::nullopt;
-  for (size_t i = range->first + 1; i < range->second; ++i) {
-    if (lines[i].key && SameName(*lines[i].key, key)) return std::string(lines[i].value);
-  }
-  return std::nullopt;
+  const auto value = ProfileText(ini).Read(section, key);
+  if (!value) return std::nullopt;
+  return std::string(*value);
 }
 
 int ReadProfileInteger(std::string_view ini, std::string_view section, std::string_view key,
                        int default_value) {
-  const auto text = ReadProfileString(ini, section, key);
-  if (!text) return default_value;
-  return ParseProfileInteger(*text).value_or(default_value);
+  return ReadInteger(ProfileText(ini), section, key, default_value);
 }
 
 std::string WriteProfileString(std::string_view ini, std::string_view section, std::string_view key,
                                std::string_view value) {
-  const auto lines = SplitLines(ini);
-  const std::string eol = ini.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-  std::vector<std::string> out;
-  out.reserve(lines.size() + 2);
-  for (const auto& line : lines) out.emplace_back(line.text);
-  const std::string entry = std::string(key) + "=" + std::string(value);
-
-  if (const auto range = FindSection(lines, section)) {
-    size_t insert_at = range->first + 1;
-    bool replaced = false;
-    for (size_t i = range->first + 1; i < range->second && !replaced; ++i) {
-      if (lines[i].key && SameName(*lines[i].key, key)) {
-        out[i] = std::string(*lines[i].key) + "=" + std::string(value);
-        replaced = true;
-      } else if (!Trim(lines[i].text).empty()) {
-        insert_at = i + 1;
-      }
-    }
-    if (!replaced) out.insert(out.begin() + static_cast<ptrdiff_t>(insert_at), entry);
-  } else {
-    out.push_back("[" + std::string(section) + "]");
-    out.push_back(entry);
-  }
-
-  std::string text;
-  for (const auto& line : out) text += line + eol;
-  return text;
+  ProfileText profile(ini);
+  profile.Write(section, key, value);
+  return profile.Text();
 }
 
 Settings ReadSettings(std::string_view ini) {
+  const ProfileText profile(ini);
   Settings settings;
-  settings.ActionType = ReadProfileInteger(ini, kActionSection, kActionKey, 1);
-  settings.EndNumber = ReadProfileInteger(ini, kEndSection, kEndKey, 1);
-  settings.BegNumber = ReadProfileInteger(ini, kBegSection, kBegKey, 1);
-  settings.Level = ReadProfileInteger(ini, kLevelSection, kLevelKey, 1);
+  settings.ActionType = ReadInteger(profile, kActionSection, kActionKey, 1);
+  settings.EndNumber = ReadInteger(profile, kEndSection, kEndKey, 1);
+  settings.BegNumber = ReadInteger(profile, kBegSection, kBegKey, 1);
+  settings.Level = ReadInteger(profile, kLevelSection, kLevelKey, 1);
   return settings;
 }
 
 std::string WriteSettings(std::string_view ini, const Settings& settings) {
-  std::string text(ini);
-  text = WriteProfileString(text, kActionSection, kActionKey, std::to_string(settings.ActionType));
-  text = WriteProfileString(text, kBegSection, kBegKey, std::to_string(settings.BegNumber));
-  text = WriteProfileString(text, kEndSection, kEndKey, std::to_string(settings.EndNumber));
-  text = WriteProfileString(text, kLevelSection, kLevelKey, std::to_string(settings.Level));
-  return text;
+  ProfileText profile(ini);
+  profile.Write(kActionSection, kActionKey, std::to_string(settings.ActionType));
+  profile.Write(kBegSection, kBegKey, std::to_string(settings.BegNumber));
+  profile.Write(kEndSection, kEndKey, std::to_string(settings.EndNumber));
+  profile.Write(kLevelSection, kLevelKey, std::to_string(settings.Level));
+  return profile.Text();
 }
 
 QString SettingsFilePath() {
@@ -212,23 +162,17 @@ QString SettingsFilePath() {
 }
 
 Settings LoadSettings(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Settings{};
-  const QByteArray bytes = file.readAll();
-  return ReadSettings(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  std::string bytes;
+  if (ReadSettingsFile(path, bytes) != FileState::kRead) return Settings{};
+  return ReadSettings(bytes);
 }
 
 void SaveSettings(const QString& path, const Settings& settings) {
-  QByteArray old_text;
-  QFile old_file(path);
-  if (old_file.exists()) {
-    // A file that is there but cannot be read is not ours to overwrite.
-    if (!old_file.open(QIODevice::ReadOnly)) return;
-    old_text = old_file.readAll();
-    old_file.close();
-  }
-  const std::string text = WriteSettings(
-      std::string_view(old_text.constData(), static_cast<size_t>(old_text.size())), settings);
+  std::string old_text;
+  // A file that is there but cannot be read is not ours to overwrite.
+  if (ReadSettingsFile(path, old_text) == FileState::kUnreadable) return;
+  std::string text = WriteSettings(old_text, settings);
+  old_text = std::string();
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile file(path);
   // Unbuffered, so that a short write (a full disk) shows up at once.

@@ -42,9 +42,14 @@ std::string WriteSettings(std::string_view ini, const Settings& settings);
 // <configuration folder>/<executable name>.INI, the folder being $XDG_CONFIG_HOME or ~/.config.
 QString SettingsFilePath();
 
-// A missing or unreadable file gives the defaults.
+// The largest settings file read: 1 MiB. A larger one counts as a file that cannot be read.
+inline constexpr size_t kSettingsFileLimit = 1 << 20;
+
+// A missing or unreadable file gives the defaults. Only a regular file is read; the start
+// never waits on a FIFO nor reads a device.
 Settings LoadSettings(const QString& path);
-// Replaces the file in one step; a file that cannot be written is left alone without a word.
+// Replaces the file in one step; a file that cannot be written is left alone without a word,
+// and so is one that is there but cannot be read (not a regular file, too large).
 void SaveSettings(const QString& path, const Settings& settings);
 
 }  // namespace dc::shell

@@ -124,7 +124,7 @@ TEST_F(Saving, FailedWriteLeavesTheExistingFileIntact) {
 
   EXPECT_FALSE(written);
   EXPECT_TRUE(error.contains(QStringLiteral("cards.rtf"))) << error.toStdString();
-  EXPECT_TRUE(error.contains(QStringLiteral("large"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("слишком велик"))) << error.toStdString();
   EXPECT_EQ(ReadFile(path), QByteArray("old content"));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

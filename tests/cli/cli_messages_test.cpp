@@ -1,0 +1,143 @@
+// What the command line says about bad input and where it saves: every line printable on a
+// terminal, and each reason the one that applies.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "cli/cli_app.h"
+#include "cli_runner.h"
+
+namespace dc::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> RunArgs(const std::vector<std::string>& more) {
+  std::vector<std::string> args = {"--set", "1", "--level", "1", "--from", "1", "--to", "1"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// True when the text holds a byte a terminal takes as a control: C0 (but the final line end),
+// DEL, or C1, either as a byte of its own or UTF-8 encoded (0xC2 0x80..0x9F).
+bool HasControlBytes(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto before = i == 0 ? 0 : static_cast<unsigned char>(text[i - 1]);
+    if (byte == '\n' && i + 1 == text.size()) continue;
+    if (byte < 0x20 || byte == 0x7F) return true;
+    if (byte >= 0x80 && byte <= 0x9F && (before < 0x80 || before == 0xC2)) return true;
+  }
+  return false;
+}
+
+TEST(CliMessages, ControlBytesInAnArgumentAreShownEscaped) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"terminal title (OSC ... BEL) in an unknown option", RunArgs({"--colour\x1b]0;owned\x07"}),
+       "--colour\\x1b]0;owned\\x07"},
+      {"clear screen (ESC [2J) as a format", RunArgs({"--format", "\x1b[2Jrtf"}), "\\x1b[2Jrtf"},
+      {"a line end in a seed", RunArgs({"--seed", "1\n2"}), "1\\x0a2"},
+      {"a carriage return in a card number",
+       {"--set", "1", "--level", "1", "--from", "1\rX", "--to", "2"},
+       "1\\x0dX"},
+      {"DEL", RunArgs({"--format", "a\x7f"}), "a\\x7f"},
+      {"8-bit CSI, not UTF-8",
+       RunArgs({"--format",
+                "\x9b"
+                "31m"}),
+       "\\x9b31m"},
+      {"C1 CSI as UTF-8",
+       RunArgs({"--format",
+                "\xc2\x9b"
+                "31m"}),
+       "\\xc2\\x9b31m"},
+      {"Cyrillic stays as it is", RunArgs({"--format", "пдф"}), "'пдф'"},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = RunTool(c.args);
+    EXPECT_EQ(result.status, kExitUsage) << c.what;
+    EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
+    EXPECT_FALSE(HasControlBytes(result.err)) << c.what << ": " << result.err;
+    EXPECT_NE(result.err.find(c.shown), std::string::npos) << c.what << ": " << result.err;
+  }
+}
+
+TEST(CliMessages, AnOutputFolderThatCannotBeUsedIsToldWhy) {
+  TempFolder folder;
+  WriteFile(folder.path() / "notes.txt", "a file");
+  const std::string long_name(300, 'n');
+  struct Case {
+    const char* what;
+    std::string out;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a file", folder / "notes.txt", "is not a folder"},
+      {"a name too long", folder / long_name, "File name too long"},
+      {"under a file", folder / "notes.txt/cards", "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = RunTool(RunArgs({"--format", "rtf", "--out", c.out}));
+    EXPECT_EQ(result.status, kExitUsage) << c.what;
+    EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << c.what << ": " << result.err;
+    EXPECT_EQ(result.err.find("does not exist"), std::string::npos) << c.what << ": " << result.err;
+  }
+  EXPECT_EQ(Snapshot(folder.path()), (FolderSnapshot{{"notes.txt", "a file"}}));
+}
+
+TEST(CliMessages, AMissingOutputFolderIsCreatedWithItsParents) {
+  TempFolder folder;
+  const fs::path cards = folder.path() / "2024" / "5Б";
+  const CliResult result = RunTool(RunArgs({"--format", "rtf", "--out", cards.string()}));
+  ASSERT_EQ(result.status, kExitOk) << result.err;
+  EXPECT_TRUE(fs::is_regular_file(cards / "СДД_1-1_простой_примеры.rtf"));
+  EXPECT_TRUE(fs::is_regular_file(cards / "СДД_1-1_простой_ответы.rtf"));
+}
+
+// A reader that stops early (`| head -1`) ends the program as it ends any Unix tool: by
+// SIGPIPE, status 141 in the shell, with nothing on standard error.
+TEST(CliMessages, AReaderThatStopsEarlyEndsTheProgramBySigpipe) {
+  int out[2], err[2];
+  ASSERT_EQ(::pipe(out), 0);
+  ASSERT_EQ(::pipe(err), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::dup2(err[1], STDERR_FILENO);
+    ::close(out[0]);
+    ::close(err[0]);
+    ::signal(SIGPIPE, SIG_DFL);  // as a shell starts it
+    ::execl(DC_CLI_PROGRAM, DC_CLI_PROGRAM, "--set", "7", "--level", "3", "--from", "1", "--to",
+            "1000", "--seed", "1", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  ::close(err[1]);
+  std::string first_line;
+  char c;
+  while (::read(out[0], &c, 1) == 1 && c != '\n') first_line += c;
+  ::close(out[0]);  // as head does after its line
+  std::string errors;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) errors.append(buffer, n);
+  ::close(err[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_FALSE(first_line.empty());
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status) << ": " << errors;
+  EXPECT_EQ(WTERMSIG(status), SIGPIPE);
+  EXPECT_EQ(errors, "");
+}
+
+}  // namespace
+}  // namespace dc::cli

@@ -1,0 +1,126 @@
+// The reason a save failed, as the window shows it: in Russian, whatever the system says.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "core/document.h"
+#include "shell/saving.h"
+
+namespace dc::shell {
+namespace {
+
+// A file system of its own mounted over a folder for the length of a test.
+class Mount {
+ public:
+  Mount(const QString& folder, unsigned long flags, const char* options) : folder_(folder) {
+    QDir().mkpath(folder);
+    mounted_ = ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", flags, options) == 0;
+  }
+  ~Mount() {
+    if (mounted_) ::umount2(folder_.toLocal8Bit().constData(), MNT_DETACH);
+  }
+  Mount(const Mount&) = delete;
+  Mount& operator=(const Mount&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  QString folder_;
+  bool mounted_ = false;
+};
+
+// Fills the file system of `folder` to the last byte.
+void Fill(const QString& folder) {
+  QFile filler(folder + QStringLiteral("/filler"));
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  const QByteArray block(4096, 'f');
+  while (filler.write(block) == block.size()) {
+  }
+  while (filler.write("f", 1) == 1) {
+  }
+}
+
+TEST(SaveErrors, EveryReasonIsInRussian) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString root = dir.path();
+  Document document;
+  for (int i = 0; i < 200; ++i) document.AppendLine("Вариант 1   1) 0,5 + 0,25 =");
+
+  std::unique_ptr<Mount> mount;
+  struct Case {
+    const char* what;
+    QString path;
+    std::function<bool()> prepare;  // false: not possible here
+    // The reason shown: the program's own text, or where Qt's Russian catalogue has one, that.
+    std::vector<QString> reasons;
+  };
+  const QString long_name = QString(300, QLatin1Char('n')) + QStringLiteral(".rtf");
+  const Case cases[] = {
+      {"the name is taken by a folder",
+       root + QStringLiteral("/карточки.rtf"),
+       [&] { return QDir(root).mkdir(QStringLiteral("карточки.rtf")); },
+       {QStringLiteral("Это имя уже носит папка."),
+        QStringLiteral("Имя файла ссылается на каталог")}},
+      {"a name too long",
+       root + QStringLiteral("/") + long_name,
+       [] { return true; },
+       {QStringLiteral("Слишком длинное имя файла или путь.")}},
+      {"a missing folder",
+       root + QStringLiteral("/нет/карточки.rtf"),
+       [] { return true; },
+       {QStringLiteral("Нет такой папки или файла."),
+        QStringLiteral("Файл или каталог не существует")}},
+      {"a file in the path",
+       root + QStringLiteral("/заметки.txt/карточки.rtf"),
+       [&] {
+         QFile file(root + QStringLiteral("/заметки.txt"));
+         return file.open(QIODevice::WriteOnly);
+       },
+       {QStringLiteral("Часть пути — не папка, а файл.")}},
+      {"a read-only disk",
+       root + QStringLiteral("/ro/карточки.rtf"),
+       [&] {
+         mount = std::make_unique<Mount>(root + QStringLiteral("/ro"), MS_RDONLY, "size=1m");
+         return mount->mounted();
+       },
+       {QStringLiteral("Диск доступен только для чтения.")}},
+      {"a full disk",
+       root + QStringLiteral("/full/карточки.rtf"),
+       [&] {
+         mount = std::make_unique<Mount>(root + QStringLiteral("/full"), 0, "size=64k");
+         if (!mount->mounted()) return false;
+         Fill(root + QStringLiteral("/full"));
+         return true;
+       },
+       {QStringLiteral("На диске не осталось места."),
+        QStringLiteral("Нет свободного места на устройстве")}},
+  };
+  std::string not_possible;
+  for (const auto& c : cases) {
+    if (!c.prepare()) {
+      not_possible += std::string(not_possible.empty() ? "" : ", ") + c.what;
+      mount.reset();
+      continue;
+    }
+    QString error;
+    EXPECT_FALSE(WriteRtfFile(c.path, document, &error)) << c.what;
+    const QString head = QStringLiteral("Не удалось записать файл \"%1\".\n").arg(c.path);
+    ASSERT_TRUE(error.startsWith(head)) << c.what << ": " << error.toStdString();
+    const QString reason = error.mid(head.size());
+    EXPECT_NE(std::find(c.reasons.begin(), c.reasons.end(), reason), c.reasons.end())
+        << c.what << ": " << reason.toStdString();
+    mount.reset();
+  }
+  if (!not_possible.empty())
+    GTEST_SKIP() << "not possible here (mounting needs root): " << not_possible;
+}
+
+}  // namespace
+}  // namespace dc::shell
