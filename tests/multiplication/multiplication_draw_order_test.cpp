@@ -125,7 +125,7 @@ TEST(MultiplicationDrawOrder, TwoFractionsDrawWholePartsOnceReducibleOnEveryPass
       a = replay.Random(8) + 2;
       b = replay.Random(8) + 2;
     } while (a * b % 10 == 0);
-    WholePartPair(replay, 1 + 5);
+    test::ReplayWholePartPair(replay, 1 + 5);
     double fa = static_cast<double>(replay.IntC + static_cast<long double>(a) / 10);
     double fb = static_cast<double>(replay.IntD + static_cast<long double>(b) / 10);
     ExpectSameRun(ctx, replay, Exchanged(replay, fa, fb), seed);

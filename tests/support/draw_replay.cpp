@@ -205,4 +205,27 @@ void ReplaySubWholePairHard(RunContext& replay, int32_t n) {
   }
 }
 
+void ReplayWholePartPair(RunContext& replay, int32_t x) {
+  enum Class { kZero, kOneDigit, kTwoDigit, kTens };
+  static constexpr Class kRows[10][2] = {
+      {kZero, kTens},     {kZero, kZero},     {kOneDigit, kOneDigit}, {kTwoDigit, kTwoDigit},
+      {kTens, kTens},     {kZero, kOneDigit}, {kOneDigit, kTwoDigit}, {kTwoDigit, kTens},
+      {kZero, kTwoDigit}, {kOneDigit, kTens}};
+  const auto draw = [&replay](Class value_class) -> int32_t {
+    switch (value_class) {
+      case kZero:
+        return 0;
+      case kOneDigit:
+        return replay.Random(9) + 1;
+      case kTwoDigit:
+        return ReplayRandomDigits(replay, 2);
+      default:
+        return (replay.Random(9) + 1) * 10;
+    }
+  };
+  replay.IntC = draw(kRows[x % 10][0]);
+  replay.IntD = draw(kRows[x % 10][1]);
+  if (replay.Random(2) == 1) std::swap(replay.IntC, replay.IntD);
+}
+
 }  // namespace dc::test

@@ -45,4 +45,8 @@ void ReplayAddWholePair(RunContext& replay, int32_t m);
 void ReplaySubWholePair(RunContext& replay, int32_t n);
 void ReplaySubWholePairHard(RunContext& replay, int32_t n);
 
+// The whole parts of two factors by x mod 10 (zero, one-digit, two-digit or tens each), then
+// the exchange at random; sets IntC and IntD.
+void ReplayWholePartPair(RunContext& replay, int32_t x);
+
 }  // namespace dc::test
