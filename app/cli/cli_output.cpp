@@ -44,13 +44,15 @@ char* PutDecimalText(char* out, double value) {
 }
 
 // A stored value as the library writes it: integral values as integers (50, not 50.0), other
-// finite values in the library's shortest round-trip form, NaN and infinities as null.
+// finite values in the library's round-trip form, NaN and infinities as null. Through the
+// library's public writer: its digits are not always the shortest (103.68446900000001 where
+// std::to_chars gives 103.684469), and the lines of a seed must keep their bytes.
 char* PutStoredValue(char* out, double value) {
   if (!std::isfinite(value)) return Put(out, "null");
   if (value == std::trunc(value) && std::fabs(value) < 9.0e15) {
     return PutInteger(out, static_cast<int64_t>(value));
   }
-  return nlohmann::detail::to_chars(out, out + 64, value);
+  return Put(out, nlohmann::json(value).dump());
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
-// decimal-cards-cli for cards 1..9999 against a formatting floor, measured side by side in one
-// run: the floor formats the same numbers through std::to_chars (15 significant digits, a
-// decimal comma) into the same lines and bytes, with no generator. The counters give the
-// median time of each side and their ratio; the peak memory of the real program is read from
-// a child process.
+// decimal-cards-cli for cards 1..9999 against a plain reference for each format, measured side
+// by side in one run. Each reference writes (nearly) the same bytes as the program from numbers
+// drawn before timing, in the plainest way, with no generator: std::to_chars for every number
+// (15 significant digits and a decimal comma for the printed ones), strings appended and
+// written once:
+//   text   the cards and then the answers, as lines;
+//   jsonl  one JSON object per example, its stored values in the shortest round-trip form;
+//   rtf    the two RTF files, each line a paragraph with the program's style and keep controls,
+//          Cyrillic letters as \'xx escapes, written with std::ofstream into the same folder.
+// The counters give the median time of each side and their ratio; the peak memory of the real
+// program is read from a child process.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -110,6 +116,143 @@ void WriteFloor(int action, const std::vector<FloorExample>& examples, std::ostr
   out.flush();
 }
 
+// A stored value: a whole value below 9e15 as an integer, any other finite one in the shortest
+// form that reads back, null otherwise.
+void AppendStored(std::string& out, double x) {
+  char text[32];
+  if (!std::isfinite(x)) {
+    out += "null";
+  } else if (x == std::trunc(x) && std::fabs(x) < 9.0e15) {
+    out.append(text, std::to_chars(text, text + sizeof text, static_cast<int64_t>(x)).ptr);
+  } else {
+    out.append(text, std::to_chars(text, text + sizeof text, x).ptr);
+  }
+}
+
+// The sign without its spaces, as a JSON string ("·" is written as it is).
+std::string JsonSign(const std::string& sign) {
+  const size_t first = sign.find_first_not_of(' ');
+  const size_t last = sign.find_last_not_of(' ');
+  return "\"" + (first == std::string::npos ? "" : sign.substr(first, last - first + 1)) + "\"";
+}
+
+// The plain program: one JSON object per example, written once complete.
+void WriteJsonReference(int action, int level, const std::vector<FloorExample>& examples,
+                        std::ostream& out) {
+  std::string lines;
+  const std::string head =
+      "{\"set\":" + std::to_string(action) + ",\"level\":" + std::to_string(level) + ",\"card\":";
+  size_t next = 0;
+  for (int card = kFirstCard; card <= kLastCard; ++card) {
+    for (int position = 1; position <= 12; ++position) {
+      const FloorExample& example = examples[next++];
+      lines += head;
+      AppendInteger(lines, card);
+      lines += ",\"position\":";
+      AppendInteger(lines, position);
+      lines += ",\"kind\":";
+      AppendInteger(lines, example.kind);
+      lines += ",\"a\":\"";
+      AppendNumber(lines, example.a);
+      lines += "\",\"sign\":";
+      lines += JsonSign(example.sign);
+      lines += ",\"b\":\"";
+      AppendNumber(lines, example.b);
+      lines += "\",\"answer\":\"";
+      AppendNumber(lines, example.answer);
+      lines += "\",\"a_raw\":";
+      AppendStored(lines, example.a);
+      lines += ",\"b_raw\":";
+      AppendStored(lines, example.b);
+      lines += ",\"answer_raw\":";
+      AppendStored(lines, example.answer);
+      lines += "}\n";
+    }
+  }
+  out << lines;
+  out.flush();
+}
+
+constexpr const char* kRtfHeader =
+    "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049"
+    "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset204 Times New Roman;}}\r\n"
+    "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\r\n"
+    "\\viewkind4\\uc1";
+constexpr const char* kBoldItalic = "\\b\\i ";
+constexpr const char* kBold = "\\b\\i0 ";
+constexpr const char* kRegular = "\\b0\\i0 ";
+// "Вариант " in Windows-1251.
+constexpr const char* kRtfVariant = "\\'c2\\'e0\\'f0\\'e8\\'e0\\'ed\\'f2 ";
+
+// A paragraph of a block: kept whole and, unless it is the block's last, with the next one.
+void StartRtfLine(std::string& out, bool last_of_block) {
+  out += last_of_block ? "\\pard\\ql\\keep\\f0\\fs24 " : "\\pard\\ql\\keep\\keepn\\f0\\fs24 ";
+}
+
+void EndRtfLine(std::string& out) {
+  out += "\\par\r\n";
+}
+
+// The plain program: the two RTF files, each built whole and written with std::ofstream.
+void WriteRtfReference(int action, const std::vector<FloorExample>& examples,
+                       const fs::path& cards_file, const fs::path& answers_file) {
+  std::string cards = kRtfHeader;
+  std::string answers = kRtfHeader;
+  const std::string empty_line = "\\pard\\ql\\f0\\fs24 \\par\r\n";
+  size_t next = 0;
+  for (int card = kFirstCard; card <= kLastCard; ++card) {
+    StartRtfLine(cards, false);
+    cards += kBoldItalic;
+    cards += kRtfVariant;
+    AppendInteger(cards, action);
+    cards += '.';
+    AppendInteger(cards, card);
+    cards += '.';
+    EndRtfLine(cards);
+    StartRtfLine(answers, false);
+    answers += kBoldItalic;
+    AppendInteger(answers, action);
+    answers += '.';
+    AppendInteger(answers, card);
+    answers += '.';
+    EndRtfLine(answers);
+    StartRtfLine(answers, true);
+    answers += kBoldItalic;
+    for (int position = 1; position <= 12; ++position) {
+      const FloorExample& example = examples[next++];
+      // The first example of a card goes on in the header's bold italic up to its sign.
+      StartRtfLine(cards, position == 12);
+      cards += position == 1 ? kBoldItalic : kRegular;
+      AppendInteger(cards, position);
+      cards += ") ";
+      AppendNumber(cards, example.a);
+      const bool plain_sign = example.sign == " + " || example.sign == " - ";
+      if (plain_sign) {
+        if (position == 1) cards += kRegular;
+        cards += example.sign;
+      } else {
+        cards += kBold;
+        cards += example.sign == " : " ? " : " : " \\'b7 ";
+        cards += kRegular;
+      }
+      AppendNumber(cards, example.b);
+      cards += position == 12 ? '.' : ';';
+      EndRtfLine(cards);
+      AppendInteger(answers, position);
+      answers += ")\\~";
+      AppendNumber(answers, example.answer);
+      answers += position == 12 ? "." : "; ";
+    }
+    EndRtfLine(answers);
+    cards += empty_line;
+    answers += empty_line;
+  }
+  cards += "}\r\n";
+  answers += "}\r\n";
+  std::ofstream(cards_file, std::ios::binary) << cards;
+  std::ofstream(answers_file, std::ios::binary) << answers;
+}
+
 std::vector<std::string> CliArgs(int action, int level, const char* format, const fs::path& out) {
   return {"decimal-cards-cli",
           "--set",
@@ -189,35 +332,50 @@ double PeakMegabytes(const std::vector<std::string>& args) {
   return kilobytes / 1024.0;
 }
 
-uintmax_t WrittenBytes(const std::string& format, const fs::path& folder,
-                       const std::string& printed) {
-  if (format != "rtf") return printed.size();
+uintmax_t FolderBytes(const fs::path& folder) {
   uintmax_t bytes = 0;
   for (const auto& entry : fs::directory_iterator(folder)) bytes += entry.file_size();
   return bytes;
 }
 
 // Arguments: action set, level, format (0 text, 1 jsonl, 2 rtf).
-void BM_CliAgainstFloor(benchmark::State& state) {
+void BM_CliAgainstReference(benchmark::State& state) {
   const int action = static_cast<int>(state.range(0));
   const int level = static_cast<int>(state.range(1));
   const std::string format = state.range(2) == 0 ? "text" : state.range(2) == 1 ? "jsonl" : "rtf";
   const std::vector<FloorExample> examples = DrawExamples(action, level);
   // Files in memory, so the figure is the program's work and not the disk's.
-  const fs::path folder = fs::path(fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") /
-                          ("dc_cli_bench_" + std::to_string(::getpid()));
+  const fs::path base = fs::path(fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") /
+                        ("dc_cli_bench_" + std::to_string(::getpid()));
+  const fs::path folder = base / "cli";
+  const fs::path reference_folder = base / "reference";
   fs::create_directories(folder);
+  fs::create_directories(reference_folder);
   const auto args = CliArgs(action, level, format.c_str(), folder);
 
-  std::ostringstream floor_text, cli_text;
-  WriteFloor(action, examples, floor_text);
-  RunCliWith(args, cli_text);
-  // The same lines; the floor writes its few numbers below 0.0001 in exponent form, so its
-  // byte count may differ a little.
-  const double floor_bytes = static_cast<double>(floor_text.str().size());
-  if (format == "text" &&
-      std::abs(floor_bytes / static_cast<double>(cli_text.str().size()) - 1) > 0.01) {
-    state.SkipWithError("the floor does not write the same text as the program");
+  // The reference of the format, writing to `out` (text, jsonl) or its two files (rtf).
+  const auto reference = [&](std::ostream& out) {
+    if (format == "text") {
+      WriteFloor(action, examples, out);
+    } else if (format == "jsonl") {
+      WriteJsonReference(action, level, examples, out);
+    } else {
+      WriteRtfReference(action, examples, reference_folder / "cards.rtf",
+                        reference_folder / "answers.rtf");
+    }
+  };
+  std::ostringstream reference_out, cli_out;
+  reference(reference_out);
+  RunCliWith(args, cli_out);
+  const double reference_bytes = static_cast<double>(format == "rtf" ? FolderBytes(reference_folder)
+                                                                     : reference_out.str().size());
+  const double written =
+      static_cast<double>(format == "rtf" ? FolderBytes(folder) : cli_out.str().size());
+  // The same bytes but for the numbers: the reference writes its few values below 0.0001 in
+  // exponent form, and a few stored values in fewer digits than the library.
+  if (std::abs(reference_bytes / written - 1) > 0.01) {
+    state.SkipWithError("the reference does not write the same bytes as the program");
+    fs::remove_all(base);
     return;
   }
 
@@ -232,38 +390,37 @@ void BM_CliAgainstFloor(benchmark::State& state) {
   request.make_example = MakeExample;
   CardRunObserver nobody;
 
-  std::vector<double> floor_wall, cli_wall, floor_cpu, cli_cpu, generators_cpu;
+  std::vector<double> reference_wall, cli_wall, reference_cpu, cli_cpu, generators_cpu;
   for (auto _ : state) {
-    const Times floor = Measure([&] { WriteFloor(action, examples, null_out); });
+    const Times plain = Measure([&] { reference(null_out); });
     const Times cli = Measure([&] { RunCliWith(args, null_out); });
     const Times generators = Measure([&] {
       RunContext ctx;
       RunExamples(request, ctx, nobody);
     });
-    floor_wall.push_back(floor.wall);
-    floor_cpu.push_back(floor.cpu);
+    reference_wall.push_back(plain.wall);
+    reference_cpu.push_back(plain.cpu);
     cli_wall.push_back(cli.wall);
     cli_cpu.push_back(cli.cpu);
     generators_cpu.push_back(generators.cpu);
   }
-  const double written = static_cast<double>(WrittenBytes(format, folder, cli_text.str()));
   const double peak = PeakMegabytes(args);
-  fs::remove_all(folder);
+  fs::remove_all(base);
 
-  state.counters["floor_ms"] = Median(floor_wall) * 1e3;
+  state.counters["reference_ms"] = Median(reference_wall) * 1e3;
   state.counters["cli_ms"] = Median(cli_wall) * 1e3;
-  state.counters["ratio"] = Median(cli_wall) / Median(floor_wall);
-  state.counters["floor_cpu_ms"] = Median(floor_cpu) * 1e3;
+  state.counters["ratio"] = Median(cli_wall) / Median(reference_wall);
+  state.counters["reference_cpu_ms"] = Median(reference_cpu) * 1e3;
   state.counters["cli_cpu_ms"] = Median(cli_cpu) * 1e3;
-  state.counters["cpu_ratio"] = Median(cli_cpu) / Median(floor_cpu);
+  state.counters["cpu_ratio"] = Median(cli_cpu) / Median(reference_cpu);
   state.counters["generators_cpu_ms"] = Median(generators_cpu) * 1e3;
   state.counters["written_MB"] = written / (1 << 20);
-  state.counters["floor_MB"] = floor_bytes / (1 << 20);
+  state.counters["reference_MB"] = reference_bytes / (1 << 20);
   state.counters["peak_MB"] = peak;
   state.counters["peak_over_2x_written_MB"] = peak - 2 * written / (1 << 20);
   state.SetLabel(format);
 }
-BENCHMARK(BM_CliAgainstFloor)
+BENCHMARK(BM_CliAgainstReference)
     ->Args({1, 3, 0})
     ->Args({1, 3, 1})
     ->Args({1, 3, 2})

@@ -31,9 +31,9 @@ TEST(AdditionDrawOrder, EqualLengthDrawsWholePartsThenBThenA) {
 
     const int whole_a = replay.Random(10);
     const int whole_b = replay.Random(900) + 100;
-    MakeFraction(replay, whole_b, 1, 1);
+    test::ReplayMakeFraction(replay, whole_b, 1, 1);
     const double b = replay.OperandA;
-    MakeFraction(replay, whole_a, 3, 3);
+    test::ReplayMakeFraction(replay, whole_a, 3, 3);
     ExpectSameRun(ctx, replay, Exchanged(replay, replay.OperandA, b), seed);
   }
 }
@@ -47,7 +47,7 @@ TEST(AdditionDrawOrder, SumOfOneDrawsTheDigitCountBeforeTheFraction) {
     MakeExample(ctx, 1, 1);
 
     const int digits = replay.Random(2) + 2;
-    MakeFraction(replay, 0, 4, digits);
+    test::ReplayMakeFraction(replay, 0, 4, digits);
     ExpectSameRun(ctx, replay, Exchanged(replay, replay.OperandA, replay.Complement), seed);
   }
 }
@@ -59,7 +59,7 @@ TEST(AdditionDrawOrder, ReduciblePairDrawsTheSumOnceAndTheBranchOnEveryPass) {
     RunContext replay = ctx;
     AdditionPair(ctx, 4, 7, 3, 1);
 
-    const int h = RandomDigits(replay, 1) * 100;
+    const int h = test::ReplayRandomDigits(replay, 1) * 100;
     int g = 0;
     int f = 0;
     int lend_a = 0;
@@ -98,7 +98,7 @@ TEST(AdditionDrawOrder, WholeSumDrawsTotalOnceThenWholePartsThenDigits) {
       whole_b = total - whole_a;
     } while (DecimalLength(whole_a - 1) != DecimalLength(whole_b));
     const int digits = replay.Random(2) + 2;
-    MakeFraction(replay, whole_a - 1, 4, digits);
+    test::ReplayMakeFraction(replay, whole_a - 1, 4, digits);
     const double b = static_cast<double>(whole_b + static_cast<long double>(replay.Complement));
     ExpectSameRun(ctx, replay, Exchanged(replay, replay.OperandA, b), seed);
   }
@@ -115,9 +115,9 @@ TEST(AdditionDrawOrder, SmallSumDrawsDigitsOfBOnEveryPass) {
     double a = 0;
     double b = 0;
     for (;;) {
-      MakeFraction(replay, 0, 3, replay.Random(2) + 1);
+      test::ReplayMakeFraction(replay, 0, 3, replay.Random(2) + 1);
       b = replay.OperandA;
-      MakeFraction(replay, 0, 3, 3);
+      test::ReplayMakeFraction(replay, 0, 3, 3);
       a = replay.OperandA;
       const long double sum = static_cast<long double>(a) + b;
       if (sum < 0.95L && Round(sum * 1000) % 10 == 0) break;
@@ -157,12 +157,12 @@ TEST(AdditionDrawOrder, MorePlacesInSecondDrawsPlacesOfAOnEveryPass) {
     RunContext replay = ctx;
     MakeExample(ctx, 1, 7);
 
-    AddWholePair(replay, 12);
+    test::ReplayAddWholePair(replay, 12);
     for (;;) {
       const int places = replay.Random(3) + 1;
-      MakeFraction(replay, replay.IntB, 4, 4);
+      test::ReplayMakeFraction(replay, replay.IntB, 4, 4);
       replay.OperandB = replay.OperandA;
-      MakeFraction(replay, replay.IntA, places, places);
+      test::ReplayMakeFraction(replay, replay.IntA, places, places);
       if (static_cast<long double>(replay.OperandA) + replay.OperandB - replay.IntA - replay.IntB >
           1.0L) {
         break;
@@ -188,9 +188,9 @@ TEST(AdditionDrawOrder, ZerosAfterCommaDrawLengthsOnceAndFractionsOnEveryPass) {
     double a = 0;
     double b = 0;
     do {
-      MakeFraction(replay, 0, 3, digits);
+      test::ReplayMakeFraction(replay, 0, 3, digits);
       b = replay.OperandA;
-      MakeFraction(replay, 0, zeros + digits_of_a, digits_of_a);
+      test::ReplayMakeFraction(replay, 0, zeros + digits_of_a, digits_of_a);
       a = replay.OperandA;
     } while (!((static_cast<long double>(a) + b) * OneThenZeros(zeros + 1) > 1.05L));
     ExpectSameRun(ctx, replay, Exchanged(replay, a, b), seed);
@@ -222,10 +222,10 @@ TEST(AdditionDrawOrder, MixedWholeSumDrawsTotalThenShorterAddendOnEveryPass) {
             total = OneThenZeros(c.places + 1) * (replay.Random(8) + 2);
             break;
           default:
-            total = OneThenZeros(c.places) * RandomDigits(replay, 2);
+            total = OneThenZeros(c.places) * test::ReplayRandomDigits(replay, 2);
             break;
         }
-        first = RandomDigits(replay, DecimalLength(total) - 3 % 5);
+        first = test::ReplayRandomDigits(replay, DecimalLength(total) - 3 % 5);
       } while (!(first < total && DecimalLength(total - 1) == DecimalLength(total - first)));
       const long double scale = OneThenZeros(c.places - 1);
       const double a = static_cast<double>(first / scale);

@@ -14,6 +14,7 @@
 namespace dc {
 namespace {
 
+using test::ExpectInRange;
 using test::ForEachExample;
 using test::PlacesFor;
 using test::Pow10;
@@ -89,8 +90,9 @@ void CheckWholeSumMultipleOfTen(const Sample& s) {
   const bool equal_lengths = s.level == 1 ? s.card % 6 <= 2 : s.card % 8 <= 3;
   const int unit = s.level == 1 ? 10 : 100;
   EXPECT_TRUE(s.answer.IsWhole() && s.answer.whole % unit == 0) << s.Describe();
-  EXPECT_GE(s.answer.whole, (equal_lengths ? 3 : 2) * unit) << s.Describe();
-  EXPECT_LE(s.answer.whole, 9 * unit) << s.Describe();
+  ExpectInRange(s,
+                equal_lengths ? "sum in units of 10/100, equal lengths" : "sum in units of 10/100",
+                s.answer.whole / unit, equal_lengths ? 3 : 2, 9);
   EXPECT_EQ(s.a.WholeDigits() == s.b.WholeDigits(), equal_lengths) << s.Describe();
   ExpectShape(s, ShapeOfRow(s.level, s.level == 1 ? s.card % 3 + 1 : s.card % 4 + 1));
 }
@@ -359,11 +361,13 @@ void ExpectWholeSumMultipleOfTen(const Sample& s, bool first_places, int r_sourc
   const int64_t tens = s.answer.whole / 10;
   const int r = r_source / 2 % 3;
   if (s.level < 3 || r == 1) {
-    EXPECT_TRUE(tens >= 2 && tens <= 9) << s.Describe();
+    ExpectInRange(s, "tens of the sum", tens, 2, 9);
   } else if (r == 2) {
-    EXPECT_TRUE(tens % 10 == 0 && tens / 10 >= 2 && tens / 10 <= 9) << s.Describe();
+    EXPECT_EQ(tens % 10, 0) << s.Describe();
+    ExpectInRange(s, "hundreds of the sum", tens / 10, 2, 9);
   } else {
-    EXPECT_TRUE(tens >= 11 && tens <= 99 && tens % 10 != 0) << s.Describe();
+    EXPECT_NE(tens % 10, 0) << s.Describe();
+    ExpectInRange(s, "tens of the sum, two digits", tens, 11, 99);
   }
   const int total = DecimalLength(s.answer.whole) + c - 2;
   const int shorter = total - s.example % (s.level + 2);

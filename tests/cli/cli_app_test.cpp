@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli_runner.h"
+#include "support/word_processor.h"
 
 namespace dc::cli {
 namespace {
@@ -121,22 +122,61 @@ TEST(Cli, JsonLinesHaveTheDocumentedKeysInOrder) {
   EXPECT_EQ(count, 24);
 }
 
-TEST(Cli, RtfWritesTheTwoNamedFiles) {
+// The lines of `text` from `first`, `count` of them.
+std::vector<std::string> LinesOf(const std::string& text, size_t first, size_t count) {
+  std::istringstream stream(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  if (lines.size() < first + count) return lines;
+  return {lines.begin() + static_cast<std::ptrdiff_t>(first),
+          lines.begin() + static_cast<std::ptrdiff_t>(first + count)};
+}
+
+// The two files hold what their names say, as a word processor opens them: the cards file the
+// card with its examples, the answers file the answers, the same as the text of the same seed.
+TEST(Cli, RtfWritesTheCardsAndTheAnswersUnderTheirNames) {
+  const std::vector<std::string> run = {"--set", "1",    "--level", "3",      "--from",
+                                        "7",     "--to", "7",       "--seed", "1"};
   TempFolder folder;
-  const CliResult result =
-      RunTool({"--set", "1", "--level", "3", "--from", "7", "--to", "7", "--seed", "1", "--format",
-               "rtf", "--out", folder.path().string()});
+  std::vector<std::string> rtf_run = run;
+  rtf_run.insert(rtf_run.end(), {"--format", "rtf", "--out", folder.path().string()});
+  const CliResult result = RunTool(rtf_run);
   ASSERT_EQ(result.status, kExitOk) << result.err;
-  const fs::path cards = folder.path() / "СДД_7-7_сложный_примеры.rtf";
-  const fs::path answers = folder.path() / "СДД_7-7_сложный_ответы.rtf";
+  const std::string cards_name = "СДД_7-7_сложный_примеры.rtf";
+  const std::string answers_name = "СДД_7-7_сложный_ответы.rtf";
+  const fs::path cards = folder.path() / cards_name;
+  const fs::path answers = folder.path() / answers_name;
   ASSERT_TRUE(fs::exists(cards));
   ASSERT_TRUE(fs::exists(answers));
   EXPECT_EQ(folder.FileCount(), 2u);
-  std::ifstream file(cards, std::ios::binary);
-  std::string head(6, '\0');
-  file.read(head.data(), 6);
-  EXPECT_EQ(head, "{\\rtf1");
   EXPECT_EQ(result.out, cards.string() + "\n" + answers.string() + "\n");
+
+  const CliResult text = RunTool(run);
+  ASSERT_EQ(text.status, kExitOk) << text.err;
+  const std::vector<std::string> card_lines = LinesOf(text.out, 0, 14);
+  const std::vector<std::string> answer_lines = LinesOf(text.out, 14, 3);
+  ASSERT_EQ(card_lines.size(), 14u);
+  ASSERT_EQ(answer_lines.size(), 3u);
+  EXPECT_EQ(card_lines[0], "Вариант 1.7.");
+  for (int example = 1; example <= 12; ++example) {
+    const std::string& line = card_lines[static_cast<size_t>(example)];
+    EXPECT_TRUE(line.starts_with(std::to_string(example) + ") ")) << line;
+    EXPECT_NE(line.find(" + "), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with(example == 12 ? "." : ";")) << line;
+  }
+  EXPECT_EQ(answer_lines[0], "1.7.");
+  EXPECT_TRUE(answer_lines[1].starts_with("1)\u00A0")) << answer_lines[1];
+  EXPECT_NE(answer_lines[1].find("; 12)\u00A0"), std::string::npos) << answer_lines[1];
+
+  if (!test::Installed("soffice")) GTEST_SKIP() << "soffice (LibreOffice) is not installed";
+  ASSERT_TRUE(test::ConvertInWordProcessor(folder.path(), "txt:Text (encoded):UTF8",
+                                           {cards_name, answers_name}))
+      << ReadFile(folder.path() / "soffice.log");
+  const auto opened = [&](const std::string& name) {
+    return test::TextFileLines(folder.path() / (name.substr(0, name.size() - 3) + "txt"));
+  };
+  EXPECT_EQ(opened(cards_name), card_lines);
+  EXPECT_EQ(opened(answers_name), answer_lines);
 }
 
 }  // namespace

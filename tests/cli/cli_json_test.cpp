@@ -56,6 +56,15 @@ TEST(CliJson, SameBytesAsTheLibraryWritesForTheRecord) {
       {9.0e15, 8999999999999999.0, 123456789.123456789, ""},
       {nan, inf, -inf, "   "},
       {4.9e-324, 1.7976931348623157e308, 0.99999999999999994, " \"\\ "},
+      // Where the plain and the exponent form meet: the point four places left of the first
+      // digit, or fifteen digits right of it.
+      {0.0001, 0.00012345, 0.00001234, " : "},
+      {-0.001, 0.0009999, 1e-5, " - "},
+      {1234500000000000.5, 999999999999999.9, 1e15 + 0.25, " + "},
+      {99999999999999.98, 123456789012345.6, -123.456, " + "},
+      {-1234500000000000.5, 2.5e-7, 6.02e23, " \u00B7 "},
+      // The library's digits, not the shortest ones: 103.68446900000001, not 103.684469.
+      {98.754469, 4.93, 98.754469 + 4.93, " + "},
   };
   for (const auto& c : cases) {
     RunContext ctx;
@@ -81,7 +90,7 @@ TEST(CliJson, EveryLineOfEverySetReadsBackToTheSameBytes) {
       const CliResult result =
           RunTool({"--set", std::to_string(action), "--level", std::to_string(level), "--from", "1",
                    "--to", "60", "--seed", "3", "--format", "jsonl"});
-      if (result.status != kExitOk) continue;  // sets whose generators still fail
+      ASSERT_EQ(result.status, kExitOk) << action << "/" << level << ": " << result.err;
       std::istringstream lines(result.out);
       int count = 0;
       for (std::string line; std::getline(lines, line); ++count) {

@@ -123,11 +123,12 @@ TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
        },
        [&](const fs::path&) { disk.reset(); }},
   };
+  std::vector<std::string> not_possible;
   for (const auto& c : cases) {
     TempFolder folder;
     if (!c.prepare(folder.path())) {
       c.clean_up(folder.path());
-      std::cout << "[  SKIPPED ] " << c.what << ": not possible on this system\n";
+      not_possible.push_back(c.what);
       continue;
     }
     const FolderSnapshot before = Snapshot(folder.path());
@@ -138,6 +139,12 @@ TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
     EXPECT_NE(result.err.find("cannot write"), std::string::npos) << c.what << ": " << result.err;
     EXPECT_EQ(Snapshot(folder.path()), before) << c.what;
     c.clean_up(folder.path());
+  }
+  // Cases this system cannot prepare (no immutable flag, no mount) show as a skip, not a pass.
+  if (!not_possible.empty()) {
+    std::string which;
+    for (const auto& what : not_possible) which += (which.empty() ? "" : "; ") + what;
+    GTEST_SKIP() << "not possible on this system: " << which;
   }
 }
 

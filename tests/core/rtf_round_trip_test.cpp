@@ -13,6 +13,7 @@
 #include "core/example.h"
 #include "core/rtf_writer.h"
 #include "generators/dispatch_table.h"
+#include "support/word_processor.h"
 
 namespace dc {
 namespace {
@@ -144,25 +145,12 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-bool Installed(const std::string& program) {
-  return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
-}
-
 // An empty folder of this test process.
 fs::path ScratchFolder() {
   const fs::path dir = fs::temp_directory_path() / ("dc_rtf_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
-}
-
-// Opens the files of `dir` in LibreOffice and saves them in `format` beside them.
-bool Convert(const fs::path& dir, const std::string& format, const std::string& files) {
-  const std::string command = "cd '" + dir.string() + "' && HOME='" + dir.string() +
-                              "' soffice --headless -env:UserInstallation=file://" + dir.string() +
-                              "/profile --convert-to " + format + " " + files +
-                              " > soffice.log 2>&1";
-  return std::system(command.c_str()) == 0;
 }
 
 std::string DescribeParagraph(const Paragraph& paragraph) {
@@ -174,7 +162,7 @@ std::string DescribeParagraph(const Paragraph& paragraph) {
 }
 
 TEST(RtfRoundTrip, WordProcessorShowsTheSameParagraphsTextAndStyles) {
-  if (!Installed("soffice")) GTEST_SKIP() << "soffice (LibreOffice) is not installed";
+  if (!test::Installed("soffice")) GTEST_SKIP() << "soffice (LibreOffice) is not installed";
   // Set 7 shows all four signs: the plain ones regular, the dot and the colon bold.
   CardRunRequest request;
   request.action = 7;
@@ -193,7 +181,8 @@ TEST(RtfRoundTrip, WordProcessorShowsTheSameParagraphsTextAndStyles) {
   const fs::path dir = ScratchFolder();
   std::ofstream(dir / "cards.rtf", std::ios::binary) << WriteRtf(cards);
   std::ofstream(dir / "answers.rtf", std::ios::binary) << WriteRtf(answers);
-  ASSERT_TRUE(Convert(dir, "html", "cards.rtf answers.rtf")) << ReadFile(dir / "soffice.log");
+  ASSERT_TRUE(test::ConvertInWordProcessor(dir, "html", {"cards.rtf", "answers.rtf"}))
+      << ReadFile(dir / "soffice.log");
 
   for (const auto& [name, document] :
        {std::pair<const char*, const Document*>{"cards", &cards}, {"answers", &answers}}) {
@@ -260,7 +249,7 @@ int HeaderNumber(const std::string& line, const std::string& prefix) {
 // A word processor lays a saved run out on A4 and never breaks a page inside a card or
 // inside an answers block: every page starts with a header and holds whole blocks.
 TEST(RtfRoundTrip, WordProcessorPrintsWholeCardsOnA4) {
-  if (!Installed("soffice") || !Installed("pdftotext") || !Installed("pdfinfo")) {
+  if (!test::Installed("soffice") || !test::Installed("pdftotext") || !test::Installed("pdfinfo")) {
     GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
   }
   CardRunRequest request;
@@ -277,7 +266,8 @@ TEST(RtfRoundTrip, WordProcessorPrintsWholeCardsOnA4) {
   const fs::path dir = ScratchFolder();
   std::ofstream(dir / "cards.rtf", std::ios::binary) << WriteRtf(cards);
   std::ofstream(dir / "answers.rtf", std::ios::binary) << WriteRtf(answers);
-  ASSERT_TRUE(Convert(dir, "pdf", "cards.rtf answers.rtf")) << ReadFile(dir / "soffice.log");
+  ASSERT_TRUE(test::ConvertInWordProcessor(dir, "pdf", {"cards.rtf", "answers.rtf"}))
+      << ReadFile(dir / "soffice.log");
 
   // How many lines each block takes after its header: twelve examples, one answers line
   // (which pdftotext may split where the word processor wraps it).

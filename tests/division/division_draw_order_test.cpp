@@ -71,7 +71,7 @@ TEST(DivisionDrawOrder, WholeByWholeDrawsDivisorThenNumeratorThenWholePart) {
             numerator = replay.Random(divisor - 1) + 1;
           } while (std::gcd(numerator, divisor) != 1);
         }
-        const int whole = RandomDigits(replay, replay.Random(2) + 1);
+        const int whole = test::ReplayRandomDigits(replay, replay.Random(2) + 1);
         dividend = int64_t{whole} * divisor + numerator;
       }
       SCOPED_TRACE("card " + std::to_string(c.card));
@@ -109,7 +109,7 @@ TEST(DivisionDrawOrder, WholeByFractionBelowOneDrawsTheShiftAndROnlyWhenTheyCoun
             } while (factor % 2 == 0 || factor % 5 == 0);
           }
           digits *= factor;
-          whole = int64_t{RandomDigits(replay, replay.Random(2) + 1)} * factor;
+          whole = int64_t{test::ReplayRandomDigits(replay, replay.Random(2) + 1)} * factor;
           divisor_places = places;
           bool shifted = false;
           const int to_first_digit = digits < scale ? places - DecimalLength(digits) + 1 : 0;
@@ -161,8 +161,8 @@ TEST(DivisionDrawOrder, ZeroCardRedrawsShortQuotientDigitsBeforeTheDivisor) {
       int digits = 0;
       int divisor = 0;
       do {
-        digits = RandomDigits(replay, (12 + example) % 5 + 1);
-        digits = RandomDigits(replay, 3);
+        digits = test::ReplayRandomDigits(replay, (12 + example) % 5 + 1);
+        digits = test::ReplayRandomDigits(replay, 3);
         divisor = replay.Random(8) + 2;
       } while (digits * divisor % 10 == 0 || std::to_string(digits).find('0') == std::string::npos);
       ExpectSamePrinted(ctx, replay, Decimal(int64_t{digits} * divisor, 3), std::to_string(divisor),
@@ -187,9 +187,9 @@ TEST(DivisionDrawOrder, BranchDDrawsPlacesThenDigitsOfDivisorThenOfQuotient) {
       int quotient = 0;
       for (;;) {
         divisor_places = replay.Random(2) + 1;
-        divisor = RandomDigits(replay, replay.Random(divisor_places) + 1);
+        divisor = test::ReplayRandomDigits(replay, replay.Random(divisor_places) + 1);
         quotient_places = replay.Random(2) + 2 - divisor_places;
-        quotient = RandomDigits(replay, replay.Random(quotient_places) + 1);
+        quotient = test::ReplayRandomDigits(replay, replay.Random(quotient_places) + 1);
         const int p = divisor * quotient;
         if (quotient == 1 || divisor == 1 || quotient_places == 0 || p == 10) continue;
         if (quotient_places + divisor_places == 3 && p % 10 == 0 && p % 100 != 0) break;
@@ -220,7 +220,7 @@ TEST(DivisionDrawOrder, PowerOfTenDrawsPowerThenFractionThenScalingOrWholePart) 
       do {
         power = replay.Random(2) + places - fraction_places;
       } while (power <= 0);
-      const int fraction = RandomDigits(replay, fraction_places);
+      const int fraction = test::ReplayRandomDigits(replay, fraction_places);
       std::string dividend;
       if (c.card % 4 == 3) {
         int shift = 0;
@@ -232,7 +232,7 @@ TEST(DivisionDrawOrder, PowerOfTenDrawsPowerThenFractionThenScalingOrWholePart) 
         }
         dividend = Decimal(fraction, fraction_places + shift);
       } else {
-        const int whole = RandomDigits(replay, replay.Random(3) + 1);
+        const int whole = test::ReplayRandomDigits(replay, replay.Random(3) + 1);
         dividend =
             Decimal(int64_t{whole} * OneThenZeros(fraction_places + 1) + fraction, fraction_places);
       }

@@ -17,6 +17,7 @@
 namespace dc {
 namespace {
 
+using test::ExpectInRange;
 using test::ForEachExample;
 using test::HasMiddleZero;
 using test::PlacesFor;
@@ -226,9 +227,10 @@ struct OverInteger {
 void ExpectFractionOverInteger(const Sample& s, const OverInteger& e) {
   ASSERT_TRUE(s.b.IsWhole()) << s.Describe();
   if (e.two_digit_divisor) {
-    EXPECT_TRUE(s.b.whole >= 11 && s.b.whole <= 99 && s.b.whole % 10 != 0) << s.Describe();
+    EXPECT_NE(s.b.whole % 10, 0) << s.Describe();
+    ExpectInRange(s, "two-digit divisor", s.b.whole, 11, 99);
   } else {
-    EXPECT_TRUE(s.b.whole >= 2 && s.b.whole <= 9) << s.Describe();
+    ExpectInRange(s, "one-digit divisor", s.b.whole, 2, 9);
   }
   EXPECT_EQ(s.answer.Places(), e.places) << s.Describe();
   const bool zero_card = (s.card % 8 >= 4) == e.zero_cards_upper;
@@ -269,9 +271,10 @@ void ExpectWholeQuotient(const Sample& s, int places, bool one_digit) {
   ASSERT_TRUE(s.answer.IsWhole()) << s.Describe();
   const int64_t q = s.answer.whole;
   if (one_digit) {
-    EXPECT_TRUE(q >= 2 && q <= 9) << s.Describe();
+    ExpectInRange(s, "one-digit quotient", q, 2, 9);
   } else {
-    EXPECT_TRUE(q >= 11 && q <= 99 && q % 10 != 0) << s.Describe();
+    EXPECT_NE(q % 10, 0) << s.Describe();
+    ExpectInRange(s, "two-digit quotient", q, 11, 99);
   }
   EXPECT_EQ(s.b.Places(), places) << s.Describe();
   EXPECT_NE(DigitsOf(s.b), 1) << s.Describe();

@@ -164,7 +164,7 @@ TEST(WholePartPair, DrawsFirstThenSecondThenTheExchange) {
 
     WholePartPair(ctx, 16);
     const int32_t one_digit = replay.Random(9) + 1;
-    const int32_t two_digit = RandomDigits(replay, 2);
+    const int32_t two_digit = test::ReplayRandomDigits(replay, 2);
     const bool exchanged = replay.Random(2) == 1;
     EXPECT_EQ(ctx.IntC, exchanged ? two_digit : one_digit) << "seed " << seed;
     EXPECT_EQ(ctx.IntD, exchanged ? one_digit : two_digit) << "seed " << seed;

@@ -125,7 +125,7 @@ TEST(MultiplicationDrawOrder, TwoFractionsDrawWholePartsOnceReducibleOnEveryPass
       a = replay.Random(8) + 2;
       b = replay.Random(8) + 2;
     } while (a * b % 10 == 0);
-    WholePartPair(replay, 1 + 5);
+    test::ReplayWholePartPair(replay, 1 + 5);
     double fa = static_cast<double>(replay.IntC + static_cast<long double>(a) / 10);
     double fb = static_cast<double>(replay.IntD + static_cast<long double>(b) / 10);
     ExpectSameRun(ctx, replay, Exchanged(replay, fa, fb), seed);
@@ -159,8 +159,8 @@ TEST(MultiplicationDrawOrder, NegativePowerDrawsExponentUntilPositiveThenDigits)
     do {
       j = replay.Random(2);
     } while (j <= 0);
-    const double fraction = OverPowerOfTen(RandomDigits(replay, 3), 3);
-    const int whole = RandomDigits(replay, replay.Random(3) + 1);
+    const double fraction = OverPowerOfTen(test::ReplayRandomDigits(replay, 3), 3);
+    const int whole = test::ReplayRandomDigits(replay, replay.Random(3) + 1);
     const double number = static_cast<double>(whole + static_cast<long double>(fraction));
     ExpectSameRun(ctx, replay, Exchanged(replay, number, OverPowerOfTen(1, j)), seed);
   }
@@ -179,10 +179,10 @@ TEST(MultiplicationDrawOrder, PositivePowerDrawsLengthDigitsPowerThenWholePart) 
     int power = 0;
     do {
       digits = replay.Random(2) + 1;
-      a = RandomDigits(replay, digits);
+      a = test::ReplayRandomDigits(replay, digits);
       power = 1 + replay.Random(3 - digits);
     } while (a == 1);
-    const int whole = RandomDigits(replay, replay.Random(2) + 1);
+    const int whole = test::ReplayRandomDigits(replay, replay.Random(2) + 1);
     const double fraction =
         static_cast<double>(whole + static_cast<long double>(OverPowerOfTen(a, 3)));
     ExpectSameRun(ctx, replay, Exchanged(replay, fraction, OneThenZeros(power + 1)), seed);

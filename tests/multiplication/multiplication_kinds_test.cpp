@@ -14,6 +14,7 @@
 namespace dc {
 namespace {
 
+using test::ExpectInRange;
 using test::ForEachExample;
 using test::Printed;
 using test::Sample;
@@ -140,7 +141,8 @@ void ExpectReciprocalTimesWhole(const Sample& s, int places) {
         return p.IsWhole() && p.whole < 10000 && PowerOfTenExponent(p) == 0 && p.whole % scale != 0;
       }))
       << s.Describe();
-  EXPECT_TRUE(s.answer.IsWhole() && s.answer.whole >= 2 && s.answer.whole <= 19) << s.Describe();
+  EXPECT_TRUE(s.answer.IsWhole()) << s.Describe();
+  ExpectInRange(s, "whole product", s.answer.whole, 2, 19);
 }
 
 void ExpectReciprocalWithWholePart(const Sample& s, int places) {

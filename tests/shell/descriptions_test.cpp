@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "shown_texts.h"
+
 namespace dc::shell {
 namespace {
 
@@ -41,6 +43,14 @@ TEST(Descriptions, TextsAsWrittenIncludingTheirSlips) {
   for (int action : {5, 6, 7}) EXPECT_TRUE(Lists(action, "- деление целого числа на дробное;"));
   EXPECT_EQ(KindDescription(6)[1], "(по 6 примеров на каждое действие):");
   EXPECT_EQ(KindDescription(7)[1], "(по 3 примера на каждое действие):");
+}
+
+// Every line of every description against the texts written out in the test.
+TEST(Descriptions, EveryLineAsTheTeacherReadsIt) {
+  EXPECT_EQ(GeneralDescription(), test::kGeneralDescription);
+  for (int action = 1; action <= 7; ++action) {
+    EXPECT_EQ(KindDescription(action), test::kKindDescriptions[action - 1]) << "set " << action;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -54,6 +55,41 @@ TEST_F(Saving, NamesFollowTheCheckedButtonsAndFields) {
   ASSERT_EQ(dialogs_.questions.size(), 2u);
   EXPECT_EQ(dialogs_.questions[0].proposed_name, QStringLiteral("ДДД_3-10_средний_примеры"));
   EXPECT_EQ(dialogs_.questions[1].proposed_name, QStringLiteral("ДДД_3-10_средний_ответы"));
+}
+
+// Every set and level: the names as the teacher finds them in the folder.
+TEST_F(Saving, NamesOfEverySetAndLevel) {
+  const struct {
+    int action;
+    int level;
+    int beg_number;
+    int end_number;
+    const char* base;
+  } cases[] = {
+      {1, 1, 1, 1, "СДД_1-1_простой"},       {1, 2, 2, 9, "СДД_2-9_средний"},
+      {1, 3, 3, 17, "СДД_3-17_сложный"},     {2, 1, 2, 2, "ВДД_2-2_простой"},
+      {2, 2, 4, 11, "ВДД_4-11_средний"},     {2, 3, 6, 20, "ВДД_6-20_сложный"},
+      {3, 1, 3, 3, "СВДД_3-3_простой"},      {3, 2, 6, 13, "СВДД_6-13_средний"},
+      {3, 3, 9, 23, "СВДД_9-23_сложный"},    {4, 1, 4, 4, "УДД_4-4_простой"},
+      {4, 2, 8, 15, "УДД_8-15_средний"},     {4, 3, 12, 26, "УДД_12-26_сложный"},
+      {5, 1, 5, 5, "ДДД_5-5_простой"},       {5, 2, 10, 17, "ДДД_10-17_средний"},
+      {5, 3, 15, 29, "ДДД_15-29_сложный"},   {6, 1, 6, 6, "УДДД_6-6_простой"},
+      {6, 2, 12, 19, "УДДД_12-19_средний"},  {6, 3, 18, 32, "УДДД_18-32_сложный"},
+      {7, 1, 7, 7, "АДсДД_7-7_простой"},     {7, 2, 14, 21, "АДсДД_14-21_средний"},
+      {7, 3, 21, 35, "АДсДД_21-35_сложный"},
+  };
+  auto form = OpenWindow();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    form->ActionButtons[c.action - 1]->setChecked(true);
+    form->LevelGroup->button(c.level)->setChecked(true);
+    Generate(*form, c.beg_number, c.end_number);
+    dialogs_.questions.clear();
+    form->BitBtn2Click();
+    ASSERT_EQ(dialogs_.questions.size(), 2u);
+    EXPECT_EQ(dialogs_.questions[0].proposed_name, QString::fromUtf8(c.base) + "_примеры");
+    EXPECT_EQ(dialogs_.questions[1].proposed_name, QString::fromUtf8(c.base) + "_ответы");
+  }
 }
 
 // The names tell what the files hold: the run's set, range and level, whatever the range

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -11,11 +12,12 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include "painted_texts.h"
 #include "pane_lines.h"
 #include "shell/about.h"
-#include "shell/descriptions.h"
 #include "shell/document_view.h"
 #include "shell_fixture.h"
+#include "shown_texts.h"
 
 namespace dc::shell::test {
 namespace {
@@ -122,7 +124,7 @@ TEST_F(WindowStart, WithoutSettingsFile) {
   EXPECT_EQ(form->SpinEdit2->value(), 1);
   EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  1"));
   EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
-  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(GeneralDescription()));
+  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kGeneralDescription));
   EXPECT_EQ(form->RichEdit1->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
   EXPECT_TRUE(form->RichEdit1->isEnabled());
   EXPECT_FALSE(form->RichEdit2->isEnabled());
@@ -180,7 +182,7 @@ TEST_F(WindowStart, WithSettingsFiles) {
     EXPECT_EQ(CheckedActionTag(*form), c.checked_action);
     EXPECT_EQ(form->BitBtn1->isEnabled(), c.generate_enabled);
     EXPECT_EQ(form->Label6->text(), QString::fromUtf8(c.pane_title));
-    EXPECT_EQ(PaneLines(form->RichEdit1), Lines(GeneralDescription()));
+    EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kGeneralDescription));
     EXPECT_TRUE(form->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(c.level_button))
                     ->isChecked());
     EXPECT_EQ(form->SpinEdit1->value(), c.beg_number);
@@ -192,6 +194,47 @@ TEST_F(WindowStart, WithSettingsFiles) {
 }
 
 using Window = ShellTest;
+
+// What the teacher reads on the window's controls before any run.
+TEST_F(Window, FixedTextsOfTheControls) {
+  auto form = OpenWindow();
+  const std::pair<QString, const char*> texts[] = {
+      {form->GroupBox2->title(), "Параметры"},
+      {form->Label2->text(), "Начальный №:"},
+      {form->Label1->text(), "Конечный №:"},
+      {form->Label3->text(), "Всего карточек:  1"},
+      {form->GroupBox3->title(), "Уровень"},
+      {form->RadioButton8->text(), "простой"},
+      {form->RadioButton9->text(), "средний"},
+      {form->RadioButton10->text(), "сложный"},
+      {form->GroupBox1->title(), "Действия"},
+      {form->ActionButtons[0]->text(), "Сложение"},
+      {form->ActionButtons[1]->text(), "Вычитание"},
+      {form->ActionButtons[2]->text(), "Сложение и вычитание"},
+      {form->ActionButtons[3]->text(), "Умножение"},
+      {form->ActionButtons[4]->text(), "Деление"},
+      {form->ActionButtons[5]->text(), "Умножение и деление"},
+      {form->ActionButtons[6]->text(), "Все действия"},
+      {form->Label7->text(), "Ответы"},
+      {form->BitBtn1->text(), "&Сформировать"},
+      {form->BitBtn1->toolTip(), "Сформировать примеры с ответами"},
+      {form->BitBtn2->toolTip(), "Сохранить примеры и ответы (рекомендуется)"},
+      {form->BitBtn3->toolTip(), "Печать"},
+  };
+  for (const auto& [shown, expected] : texts) EXPECT_EQ(shown, QString::fromUtf8(expected));
+}
+
+// Choosing each action button shows that set's kinds, line for line, centred.
+TEST_F(Window, EachActionButtonShowsItsKinds) {
+  auto form = OpenWindow();
+  for (int action = 7; action >= 1; --action) {
+    SCOPED_TRACE(action);
+    form->ActionButtons[action - 1]->click();
+    EXPECT_EQ(form->ActionType, action);
+    EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kKindDescriptions[action - 1]));
+    EXPECT_EQ(form->RichEdit1->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
+  }
+}
 
 TEST_F(Window, WritesTheValuesHeldAtCloseEvenAReversedRange) {
   auto form = OpenWindow();
@@ -258,10 +301,11 @@ TEST_F(Window, EmptyRangeFieldKeepsTheLastValuesAndTheCount) {
 TEST_F(Window, ButtonsAndTitlesThroughARun) {
   auto form = OpenWindow();
   EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
+  for (const QString& text : PaintedTexts(form->Gauge1)) EXPECT_EQ(text, QStringLiteral("0%"));
   form->ActionButtons[1]->setChecked(true);  // "Вычитание"
   EXPECT_EQ(form->ActionType, 2);
   EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
-  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(KindDescription(2)));
+  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kKindDescriptions[1]));
   EXPECT_EQ(form->StatusText(), QStringLiteral("Нажмите кнопку Сформировать."));
 
   Generate(*form, 5, 7);
@@ -275,6 +319,10 @@ TEST_F(Window, ButtonsAndTitlesThroughARun) {
   EXPECT_FALSE(form->Timer1->isActive());
   EXPECT_EQ(form->Gauge1->maximum(), 36);
   EXPECT_EQ(form->Gauge1->value(), 36);
+  // The gauge writes its percentage itself: each of its texts reads 100% at the end.
+  const QStringList gauge_texts = PaintedTexts(form->Gauge1);
+  ASSERT_FALSE(gauge_texts.isEmpty());
+  for (const QString& text : gauge_texts) EXPECT_EQ(text, QStringLiteral("100%"));
   EXPECT_EQ(form->RichEdit1->document()->begin().blockFormat().alignment(), Qt::AlignLeft);
 
   form->RadioButton10->setChecked(true);  // a level change keeps the panes
@@ -290,7 +338,7 @@ TEST_F(Window, ButtonsAndTitlesThroughARun) {
   form->ActionButtons[6]->setChecked(true);
   EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
   EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
-  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(KindDescription(7)));
+  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kKindDescriptions[6]));
   EXPECT_EQ(PaneLines(form->RichEdit2), QStringList{QString()});
 }
 

@@ -37,13 +37,13 @@ TEST(SubtractionDrawOrder, MorePlacesInMinuendDrawsWholesOnceThenSubtrahendThenM
     RunContext replay = ctx;
     MakeExample(ctx, 2, 5);
 
-    SubWholePair(replay, 11);
+    test::ReplaySubWholePair(replay, 11);
     double a = 0;
     double b = 0;
     do {
-      MakeFraction(replay, replay.IntB, 1, 1);
+      test::ReplayMakeFraction(replay, replay.IntB, 1, 1);
       b = replay.OperandA;
-      MakeFraction(replay, replay.IntA, 3, 3);
+      test::ReplayMakeFraction(replay, replay.IntA, 3, 3);
       a = replay.OperandA;
     } while (!(Difference(a, b) < replay.IntA - replay.IntB));
     ExpectSameRun(ctx, replay, {a, b}, seed);
@@ -58,15 +58,15 @@ TEST(SubtractionDrawOrder, EqualPlacesDrawsBothFractionsOnEveryPass) {
     RunContext replay = ctx;
     MakeExample(ctx, 2, 7);
 
-    SubWholePair(replay, 10);
+    test::ReplaySubWholePair(replay, 10);
     double a = 0;
     double b = 0;
     do {
       int32_t f = 0;
       int32_t g = 0;
       do {
-        f = RandomDigits(replay, 4);
-        g = RandomDigits(replay, 4);
+        f = test::ReplayRandomDigits(replay, 4);
+        g = test::ReplayRandomDigits(replay, 4);
       } while (std::abs(f - g) % 10 == 0);
       a = Operand(replay.IntA, f, 4);
       b = Operand(replay.IntB, g, 4);
@@ -84,12 +84,12 @@ TEST(SubtractionDrawOrder, ShorterResultDrawsResultDigitsThenSubtrahendOnEveryPa
     RunContext replay = ctx;
     MakeExample(ctx, 2, 8);
 
-    SubWholePairHard(replay, 14);
+    test::ReplaySubWholePairHard(replay, 14);
     double a = 0;
     double b = 0;
     do {
-      const int32_t h = RandomDigits(replay, 3) * 1000;
-      const int32_t g = RandomDigits(replay, 6);
+      const int32_t h = test::ReplayRandomDigits(replay, 3) * 1000;
+      const int32_t g = test::ReplayRandomDigits(replay, 6);
       int32_t f = g + h;
       if (f > 1000000) f -= 1000000;
       a = Operand(replay.IntA, f, 6);
@@ -114,9 +114,9 @@ TEST(SubtractionDrawOrder, SmallWholesDrawsPairOnceThenFractionsOnEveryPass) {
     double a = 0;
     double b = 0;
     do {
-      MakeFraction(replay, replay.IntB, 2, 2);
+      test::ReplayMakeFraction(replay, replay.IntB, 2, 2);
       b = replay.OperandA;
-      MakeFraction(replay, replay.IntA, 1, 1);
+      test::ReplayMakeFraction(replay, replay.IntA, 1, 1);
       a = replay.OperandA;
     } while (!(Difference(a, b) < replay.IntA - replay.IntB));
     ExpectSameRun(ctx, replay, {a, b}, seed);
@@ -133,12 +133,12 @@ TEST(SubtractionDrawOrder, WholeResultDrawsTheSubtrahendLengthOnEveryPass) {
     MakeExample(ctx, 7, 5);
 
     do {
-      replay.IntT = RandomDigits(replay, 2) * 10;
+      replay.IntT = test::ReplayRandomDigits(replay, 2) * 10;
       const int32_t digits = 1 + replay.Random(3);
-      replay.IntB = RandomDigits(replay, digits);
+      replay.IntB = test::ReplayRandomDigits(replay, digits);
       replay.IntA = replay.IntT + replay.IntB;
     } while (replay.IntA >= 1000);
-    MakeFraction(replay, replay.IntA, 5, 5);
+    test::ReplayMakeFraction(replay, replay.IntA, 5, 5);
     ShareFraction(replay);
     ExpectSameRun(ctx, replay, {replay.OperandA, replay.OperandB}, seed);
   }
@@ -152,8 +152,8 @@ TEST(SubtractionDrawOrder, SameLengthDrawsBaseThenTheLengthOfTheStep) {
     RunContext replay = ctx;
     MakeExample(ctx, 3, 10);
 
-    const int32_t base = RandomDigits(replay, 4) * 10;
-    const int32_t d = RandomDigits(replay, 1 + replay.Random(3));
+    const int32_t base = test::ReplayRandomDigits(replay, 4) * 10;
+    const int32_t d = test::ReplayRandomDigits(replay, 1 + replay.Random(3));
     ExpectSameRun(ctx, replay, {OverPowerOfTen(base, 4), OverPowerOfTen(base - d, 4)}, seed);
   }
 }

@@ -18,6 +18,7 @@ namespace {
 using test::AheadByMargin;
 using test::Borrows;
 using test::ExpectedWholePair;
+using test::ExpectInRange;
 using test::ForEachExample;
 using test::PlacesFor;
 using test::Pow10;
@@ -95,19 +96,22 @@ void ExpectWholeResultMultipleOfTen(const Sample& s, bool one_digit_rest, int te
   EXPECT_TRUE(s.answer.IsWhole() && result % 10 == 0) << s.Describe();
   EXPECT_GE(s.b.whole, 1) << s.Describe();
   if (s.level != 3) {
-    EXPECT_TRUE(result >= 10 && result <= 90 && s.a.whole < 100) << s.Describe();
+    EXPECT_LT(s.a.whole, 100) << s.Describe();
+    ExpectInRange(s, "difference in tens", result, 10, 90);
     EXPECT_EQ(s.b.WholeDigits(), one_digit_rest ? 1 : 2) << s.Describe();
     return;
   }
   switch (tens_selector % 3) {
     case 0:
-      EXPECT_TRUE(result >= 100 && result <= 900 && result % 100 == 0) << s.Describe();
+      EXPECT_EQ(result % 100, 0) << s.Describe();
+      ExpectInRange(s, "difference in hundreds", result, 100, 900);
       break;
     case 1:
-      EXPECT_TRUE(result >= 10 && result <= 90) << s.Describe();
+      ExpectInRange(s, "difference in tens", result, 10, 90);
       break;
     default:
-      EXPECT_TRUE(result >= 110 && result <= 990 && result % 100 != 0) << s.Describe();
+      EXPECT_NE(result % 100, 0) << s.Describe();
+      ExpectInRange(s, "difference of two-digit tens", result, 110, 990);
       break;
   }
   const int digits = s.b.WholeDigits();

@@ -12,7 +12,14 @@ std::string KindCaseName(const ::testing::TestParamInfo<KindCase>& info) {
 
 void KindTest::CheckEveryExample() const {
   const KindCase& c = GetParam();
-  ForEachExample(c.action, c.kind, kKindCards, c.check);
+  RangeEnds ranges;
+  ForEachExample(c.action, c.kind, kKindCards, c.check, &ranges);
+  // A range drawn on few of these cards (one branch of a mixed set) has the rest of the card
+  // numbers to reach its ends.
+  if (!::testing::Test::HasFailure() && !ranges.BothEndsReached()) {
+    ForEachExampleOfCards(c.action, c.kind, kKindCards + 1, 9999, c.check, &ranges);
+  }
+  if (!::testing::Test::HasFailure()) ranges.ExpectBothEndsReached();
 }
 
 }  // namespace dc::test

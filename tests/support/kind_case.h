@@ -25,7 +25,8 @@ void PrintTo(const KindCase& c, std::ostream* os);
 std::string KindCaseName(const ::testing::TestParamInfo<KindCase>& info);
 
 // The fixture of an operation's table of kinds: each case runs over cards 1..kKindCards, every
-// position and every level, exact and keeping its promises.
+// position and every level, exact and keeping its promises; every range its check names through
+// ExpectInRange reaches both ends at every level.
 class KindTest : public ::testing::TestWithParam<KindCase> {
  protected:
   void CheckEveryExample() const;

@@ -110,13 +110,19 @@ bool IsExact(const Sample& s, Operation operation) {
 }
 
 void ForEachExample(int action, int kind, int last_card,
-                    const std::function<void(const Sample&)>& check) {
+                    const std::function<void(const Sample&)>& check, RangeEnds* ranges) {
+  ForEachExampleOfCards(action, kind, 1, last_card, check, ranges);
+}
+
+void ForEachExampleOfCards(int action, int kind, int first_card, int last_card,
+                           const std::function<void(const Sample&)>& check, RangeEnds* ranges) {
   const Operation operation = OperationOf(action, kind);
   RunContext ctx;
   for (int level = 1; level <= 3; ++level) {
-    for (int card = 1; card <= last_card; ++card) {
+    for (int card = first_card; card <= last_card; ++card) {
       for (int example = 1; example <= 12; ++example) {
-        const Sample s = Generate(ctx, action, kind, card, example, level);
+        Sample s = Generate(ctx, action, kind, card, example, level);
+        s.ranges = ranges;
         EXPECT_TRUE(IsExact(s, operation)) << s.Describe();
         check(s);
         if (::testing::Test::HasFailure()) return;

@@ -8,6 +8,7 @@
 #include "core/example.h"
 #include "core/run_context.h"
 #include "support/printed_number.h"
+#include "support/range_ends.h"
 
 namespace dc::test {
 
@@ -26,6 +27,8 @@ struct Sample {
   Printed b;
   Printed answer;
   const RunContext* ctx = nullptr;
+  // Where the checks record the drawn ranges of the run (ExpectInRange), when it collects them.
+  RangeEnds* ranges = nullptr;
 
   int MaxPlaces() const;
   // The fractions of A and B add up to 1 or more: the whole part of the sum grows.
@@ -48,9 +51,13 @@ Sample Generate(RunContext& ctx, int action, int kind, int card, int example, in
 bool IsExact(const Sample& s, Operation operation);
 
 // Runs `check` on the kind over cards 1..last_card, every position and every level, after the
-// exactness check of its operation; stops at the first failing example.
+// exactness check of its operation; stops at the first failing example. The samples carry
+// `ranges` for the checks to record their drawn ranges in.
 void ForEachExample(int action, int kind, int last_card,
-                    const std::function<void(const Sample&)>& check);
+                    const std::function<void(const Sample&)>& check, RangeEnds* ranges = nullptr);
+// The same over cards first_card..last_card.
+void ForEachExampleOfCards(int action, int kind, int first_card, int last_card,
+                           const std::function<void(const Sample&)>& check, RangeEnds* ranges);
 
 // The kinds first_kind..last_kind of an action set.
 struct KindSpan {
