@@ -6,12 +6,16 @@
 #include <QButtonGroup>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -159,30 +163,53 @@ BENCHMARK(BM_WindowAgainstCardRun)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-// The window's resident size: at start, after a first run of cards 1..9999, and over twenty
-// further runs of the same. The counters give the size at start, the growth the first run
-// leaves and the most the further runs add to it.
-void BM_WindowResidentSize(benchmark::State& state) {
+// The window's resident size in a process of its own, as the program starts: at start, after a
+// first run of cards 1..9999, and the least and the most over twenty further runs of the same.
+// Written to the standard output as four numbers of megabytes, whatever the locale.
+constexpr char kResidentSizeOption[] = "--resident-size-of-set-and-level";
+
+int ReportResidentSize(int action, int level) {
   constexpr int kFurtherRuns = 20;
-  for (auto _ : state) {
-    BenchWindow window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const double at_start = ResidentMegabytes();
+  BenchWindow window(action, level);
+  const double at_start = ResidentMegabytes();
+  window.Generate();
+  const double after_first = ResidentMegabytes();
+  double least = after_first;
+  double most = after_first;
+  for (int run = 0; run < kFurtherRuns; ++run) {
     window.Generate();
-    const double after_first = ResidentMegabytes();
-    double most = after_first;
-    double least = after_first;
-    for (int run = 0; run < kFurtherRuns; ++run) {
-      window.Generate();
-      most = std::max(most, ResidentMegabytes());
-      least = std::min(least, ResidentMegabytes());
-    }
-    if (!window.Error().isEmpty()) {
-      state.SkipWithError(window.Error().toStdString().c_str());
+    least = std::min(least, ResidentMegabytes());
+    most = std::max(most, ResidentMegabytes());
+  }
+  if (!window.Error().isEmpty()) return 1;
+  QByteArray sizes;
+  for (const double size : {at_start, after_first, least, most}) {
+    sizes += QByteArray::number(size, 'f', 3) + ' ';
+  }
+  std::fputs(sizes.constData(), stdout);
+  return 0;
+}
+
+// The counters give the size at start, the growth the first run leaves, and how far the
+// further runs stray from the size after the first.
+void BM_WindowResidentSize(benchmark::State& state) {
+  for (auto _ : state) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kResidentSizeOption), QString::number(state.range(0)),
+                 QString::number(state.range(1))});
+    child.waitForFinished(-1);
+    const QList<QByteArray> sizes = child.readAllStandardOutput().trimmed().split(' ');
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || sizes.size() != 4) {
+      state.SkipWithError("the window's run failed");
       return;
     }
+    const double at_start = sizes[0].toDouble();
+    const double after_first = sizes[1].toDouble();
     state.counters["start_mb"] = at_start;
     state.counters["first_run_mb"] = after_first - at_start;
-    state.counters["further_runs_mb"] = std::max(most - after_first, after_first - least);
+    state.counters["further_runs_mb"] =
+        std::max(sizes[3].toDouble() - after_first, after_first - sizes[2].toDouble());
   }
 }
 BENCHMARK(BM_WindowResidentSize)
@@ -197,6 +224,9 @@ BENCHMARK(BM_WindowResidentSize)
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  if (argc == 4 && std::strcmp(argv[1], kResidentSizeOption) == 0) {
+    return ReportResidentSize(std::atoi(argv[2]), std::atoi(argv[3]));
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

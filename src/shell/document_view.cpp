@@ -1,11 +1,13 @@
 #include "shell/document_view.h"
 
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextOption>
 #include <array>
 #include <string>
 
@@ -104,22 +106,30 @@ QFont PaneFont() {
 
 QTextDocument* ToTextDocument(const Document& document, const QFont& font, QObject* parent) {
   auto* text = new QTextDocument(parent);
+  text->setDocumentLayout(new QPlainTextDocumentLayout(text));
   text->setUndoRedoEnabled(false);
   text->setDefaultFont(font);
+  const Qt::Alignment alignment =
+      document.GetAlignment() == Alignment::kCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  // The pane lays its lines out by the document's text option; the paragraphs carry the
+  // alignment as well for a copy into a word processor.
+  QTextOption option = text->defaultTextOption();
+  option.setAlignment(alignment);
+  text->setDefaultTextOption(option);
   QTextBlockFormat block;
-  block.setAlignment(document.GetAlignment() == Alignment::kCenter ? Qt::AlignHCenter
-                                                                   : Qt::AlignLeft);
+  block.setAlignment(alignment);
   const PaneText pane = ToPaneText(document);
   QTextCursor cursor(text);
   cursor.beginEditBlock();
   cursor.setBlockFormat(block);
   cursor.insertText(pane.text);
-  cursor.endEditBlock();
   size_t index = 0;
   for (QTextBlock paragraph = text->begin(); paragraph.isValid() && index < pane.styles.size();
        paragraph = paragraph.next(), ++index) {
     if (!pane.styles[index].isEmpty()) paragraph.layout()->setFormats(pane.styles[index]);
   }
+  // One change for the layout to take in, for the text and the styles together.
+  cursor.endEditBlock();
   return text;
 }
 

@@ -2,10 +2,10 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QThread>
 
 #include "pane_lines.h"
@@ -36,7 +36,7 @@ TEST_F(PaneKeys, ScrollSelectAndCopyButNeverEdit) {
     QApplication::processEvents();
     QThread::msleep(5);
   }
-  QTextEdit* pane = form->RichEdit1;
+  QPlainTextEdit* pane = form->RichEdit1;
   QScrollBar* bar = pane->verticalScrollBar();
   ASSERT_GT(bar->maximum(), bar->pageStep());
   EXPECT_EQ(pane->focusPolicy() & Qt::StrongFocus, Qt::StrongFocus);  // by Tab and by click
@@ -116,7 +116,7 @@ TEST_F(PaneKeys, CopyCarriesTheStylesShown) {
   Generate(*form, 1, 2);
   const std::vector<DocumentLine>& lines = form->CardsDocument().Lines();
   ASSERT_EQ(lines.size(), 28u);
-  QTextEdit* pane = form->RichEdit1;
+  QPlainTextEdit* pane = form->RichEdit1;
   pane->setFocus();
 
   Press(pane, Qt::Key_A, Qt::ControlModifier);
