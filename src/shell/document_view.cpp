@@ -36,11 +36,13 @@ QChar* AppendUtf16(std::string_view text, QChar* out) {
 
 // The whole text of a pane and, for each of its paragraphs, the ranges that are not regular.
 //
-// A text document pays for every paragraph and every change of format it holds. Lines
-// therefore share a paragraph, each after a line separator, and a paragraph begins only at an
-// empty line (a paragraph cannot end in one): a card and the empty line before it are one
-// paragraph, not fourteen. The styles are laid over each paragraph's layout, where a change of
-// style costs nothing per piece.
+// A text document pays for every paragraph it holds, and the pane keeps a layout object for
+// each. Lines therefore share a paragraph, each after a line separator, and a paragraph begins
+// only at an empty line (a paragraph cannot end in one) once the one before holds a few cards'
+// lines: a run of 9999 cards is two thousand paragraphs, not ten thousand. The pane lays out a
+// whole paragraph when any of it is shown, so they stay short enough for that to go unnoticed.
+// The styles are laid over each paragraph's layout, where a change of style costs nothing per
+// piece.
 struct PaneText {
   QString text;
   std::vector<QList<QTextLayout::FormatRange>> styles;
@@ -61,20 +63,24 @@ PaneText ToPaneText(const Document& document) {
   PaneText pane{QString(capacity, Qt::Uninitialized),
                 std::vector<QList<QTextLayout::FormatRange>>(1)};
   QChar* out = pane.text.data();
+  constexpr int kParagraphLines = 60;
   int position = 0;  // in the paragraph, in UTF-16 units
+  int lines = 0;     // in the paragraph
   bool first = true;
   for (const auto& line : document.Lines()) {
     if (!first) {
-      if (line.runs.empty()) {
+      if (line.runs.empty() && lines >= kParagraphLines) {
         *out++ = QChar::ParagraphSeparator;
         pane.styles.emplace_back();
         position = 0;
+        lines = 0;
       } else {
         *out++ = QChar::LineSeparator;
         ++position;
       }
     }
     first = false;
+    ++lines;
     for (const auto& run : line.runs) {
       QChar* const start = out;
       out = AppendUtf16(run.text, out);

@@ -586,10 +586,11 @@ void TForm1::ShowDocuments() {
 }
 
 void TForm1::ShowDocument(QPlainTextEdit* pane, const Document& document) {
+  // The old text goes before the new one is built, so a long run never holds both.
   const QPointer<QTextDocument> old = pane->document();
-  QTextDocument* shown = ToTextDocument(document, pane->font(), pane);
-  pane->setDocument(shown);
+  pane->setDocument(nullptr);
   if (old && old->parent() == pane) delete old;
+  pane->setDocument(ToTextDocument(document, pane->font(), pane));
 }
 
 void TForm1::ShowDescription(const std::vector<std::string>& lines) {
