@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -96,6 +98,33 @@ TEST_F(PaneKeys, ScrollSelectAndCopyButNeverEdit) {
   Press(pane, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(pane->document()->toPlainText(), text);
   EXPECT_TRUE(pane->isReadOnly());
+}
+
+// A screen reader finds the pane as text it can read but not change, line by line.
+TEST_F(PaneKeys, ReadByAScreenReader) {
+  auto form = OpenWindow();
+  form->show();
+  Generate(*form, 1, 20);
+  QApplication::processEvents();
+  QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(form->RichEdit1);
+  ASSERT_TRUE(pane != nullptr);
+  EXPECT_EQ(pane->role(), QAccessible::EditableText);
+  EXPECT_TRUE(pane->state().readOnly);
+  EXPECT_TRUE(pane->state().focusable);
+  QAccessibleTextInterface* text = pane->textInterface();
+  ASSERT_TRUE(text != nullptr);
+  // Lines end in a line separator inside a paragraph and in a paragraph separator after it.
+  QString all = text->text(0, text->characterCount());
+  all.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  all.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  EXPECT_TRUE(all.startsWith(QStringLiteral("Вариант 1.1.\n1) "))) << all.left(40).toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("\n\nВариант 1.20.\n1) ")))
+      << all.right(400).toStdString();
+  int start = -1;
+  int end = -1;
+  const int second_card = static_cast<int>(all.indexOf(QStringLiteral("Вариант 1.2.")));
+  EXPECT_EQ(text->textAtOffset(second_card + 3, QAccessible::LineBoundary, &start, &end).trimmed(),
+            QStringLiteral("Вариант 1.2."));
 }
 
 // What a word processor receives on pasting a copied selection: the text as the pane shows it,
