@@ -357,6 +357,18 @@ TEST_F(Window, RunOfTwoCardsFillsBothPanesWithTextAndStyles) {
   EXPECT_EQ(form->RichEdit1->font().pointSize(), 12);
 }
 
+// A run long enough for the panes to hold their lines in several paragraphs.
+TEST_F(Window, LongRunKeepsEveryLineAndStyleInBothPanes) {
+  auto form = OpenWindow();
+  form->ActionButtons[3]->setChecked(true);
+  Generate(*form, 1, 40);
+  ASSERT_EQ(form->CardsDocument().LineCount(), 560u);
+  EXPECT_GT(form->RichEdit1->document()->blockCount(), 1);
+  EXPECT_GT(form->RichEdit2->document()->blockCount(), 1);
+  EXPECT_EQ(PaneDocumentLines(form->RichEdit1), form->CardsDocument().Lines());
+  EXPECT_EQ(PaneDocumentLines(form->RichEdit2), form->AnswersDocument().Lines());
+}
+
 TEST_F(Window, BlinkResizeAndAboutPanel) {
   auto form = OpenWindow();
   form->show();
