@@ -88,7 +88,7 @@ class CopiedSelection : public QMimeData {
 
 }  // namespace
 
-DocumentPane::DocumentPane(QWidget* parent) : QTextEdit(parent) {
+DocumentPane::DocumentPane(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setUndoRedoEnabled(false);
   setFocusPolicy(Qt::StrongFocus);
@@ -105,7 +105,7 @@ void DocumentPane::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  QTextEdit::keyPressEvent(event);
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 QMimeData* DocumentPane::createMimeDataFromSelection() const {

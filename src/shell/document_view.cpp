@@ -1,11 +1,13 @@
 #include "shell/document_view.h"
 
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextOption>
 #include <array>
 #include <string>
 
@@ -32,66 +34,64 @@ QChar* AppendUtf16(std::string_view text, QChar* out) {
   return out;
 }
 
-// The whole text of a pane and, for each of its paragraphs, the ranges that are not regular.
+// Writes the lines of `document` at `cursor`, a paragraph at a time, and lays the styles of
+// each paragraph over its layout, where a change of style costs nothing per piece.
 //
-// A text document pays for every paragraph and every change of format it holds. Lines
-// therefore share a paragraph, each after a line separator, and a paragraph begins only at an
-// empty line (a paragraph cannot end in one): a card and the empty line before it are one
-// paragraph, not fourteen. The styles are laid over each paragraph's layout, where a change of
-// style costs nothing per piece.
-struct PaneText {
-  QString text;
-  std::vector<QList<QTextLayout::FormatRange>> styles;
-};
-
-PaneText ToPaneText(const Document& document) {
+// A text document pays for every paragraph it holds, and the pane keeps a layout object for
+// each. Lines therefore share a paragraph, each after a line separator, and a paragraph begins
+// only at an empty line (a paragraph cannot end in one) once the one before holds a few cards'
+// lines: a run of 9999 cards is two thousand paragraphs, not ten thousand. The pane lays out a
+// whole paragraph when any of it is shown, so they stay short enough for that to go unnoticed.
+void WritePaneText(const Document& document, QTextCursor& cursor) {
   std::array<QTextCharFormat, 3> formats;
   formats[static_cast<int>(TextStyle::kBold)].setFontWeight(QFont::Bold);
   formats[static_cast<int>(TextStyle::kBoldItalic)].setFontWeight(QFont::Bold);
   formats[static_cast<int>(TextStyle::kBoldItalic)].setFontItalic(true);
 
-  // Every UTF-8 byte gives at most one UTF-16 unit, and every line at most one separator.
-  qsizetype capacity = 0;
-  for (const auto& line : document.Lines()) {
-    capacity += 1;
-    for (const auto& run : line.runs) capacity += static_cast<qsizetype>(run.text.size());
-  }
-  PaneText pane{QString(capacity, Qt::Uninitialized),
-                std::vector<QList<QTextLayout::FormatRange>>(1)};
-  QChar* out = pane.text.data();
-  int position = 0;  // in the paragraph, in UTF-16 units
+  constexpr int kParagraphLines = 60;
+  QString paragraph;
+  QList<QTextLayout::FormatRange> styles;  // of the paragraph
+  int lines = 0;                           // in the paragraph
+  const auto write_paragraph = [&] {
+    cursor.insertText(paragraph);
+    if (!styles.isEmpty()) {
+      styles.squeeze();
+      cursor.block().layout()->setFormats(styles);
+    }
+    paragraph.resize(0);
+    styles = {};
+    lines = 0;
+  };
   bool first = true;
   for (const auto& line : document.Lines()) {
     if (!first) {
-      if (line.runs.empty()) {
-        *out++ = QChar::ParagraphSeparator;
-        pane.styles.emplace_back();
-        position = 0;
+      if (line.runs.empty() && lines >= kParagraphLines) {
+        write_paragraph();
+        cursor.insertBlock();
       } else {
-        *out++ = QChar::LineSeparator;
-        ++position;
+        paragraph.append(QChar::LineSeparator);
       }
     }
     first = false;
+    ++lines;
     for (const auto& run : line.runs) {
-      QChar* const start = out;
-      out = AppendUtf16(run.text, out);
-      const int length = static_cast<int>(out - start);
-      if (run.style != TextStyle::kRegular) {
-        auto& ranges = pane.styles.back();
-        const QTextCharFormat& format = formats[static_cast<int>(run.style)];
-        if (!ranges.isEmpty() && ranges.back().start + ranges.back().length == position &&
-            ranges.back().format == format) {
-          ranges.back().length += length;
-        } else {
-          ranges.append({position, length, format});
-        }
+      const qsizetype start = paragraph.size();
+      // Every UTF-8 byte gives at most one UTF-16 unit.
+      paragraph.resize(start + static_cast<qsizetype>(run.text.size()));
+      paragraph.resize(AppendUtf16(run.text, paragraph.data() + start) - paragraph.constData());
+      if (run.style == TextStyle::kRegular) continue;
+      const int position = static_cast<int>(start);
+      const int length = static_cast<int>(paragraph.size() - start);
+      const QTextCharFormat& format = formats[static_cast<int>(run.style)];
+      if (!styles.isEmpty() && styles.back().start + styles.back().length == position &&
+          styles.back().format == format) {
+        styles.back().length += length;
+      } else {
+        styles.append({position, length, format});
       }
-      position += length;
     }
   }
-  pane.text.truncate(out - pane.text.constData());
-  return pane;
+  write_paragraph();
 }
 
 }  // namespace
@@ -104,22 +104,24 @@ QFont PaneFont() {
 
 QTextDocument* ToTextDocument(const Document& document, const QFont& font, QObject* parent) {
   auto* text = new QTextDocument(parent);
+  text->setDocumentLayout(new QPlainTextDocumentLayout(text));
   text->setUndoRedoEnabled(false);
   text->setDefaultFont(font);
+  const Qt::Alignment alignment =
+      document.GetAlignment() == Alignment::kCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  // The pane lays its lines out by the document's text option; the paragraphs carry the
+  // alignment as well for a copy into a word processor.
+  QTextOption option = text->defaultTextOption();
+  option.setAlignment(alignment);
+  text->setDefaultTextOption(option);
   QTextBlockFormat block;
-  block.setAlignment(document.GetAlignment() == Alignment::kCenter ? Qt::AlignHCenter
-                                                                   : Qt::AlignLeft);
-  const PaneText pane = ToPaneText(document);
+  block.setAlignment(alignment);
   QTextCursor cursor(text);
   cursor.beginEditBlock();
   cursor.setBlockFormat(block);
-  cursor.insertText(pane.text);
+  WritePaneText(document, cursor);
+  // One change for the layout to take in, for the text and the styles together.
   cursor.endEditBlock();
-  size_t index = 0;
-  for (QTextBlock paragraph = text->begin(); paragraph.isValid() && index < pane.styles.size();
-       paragraph = paragraph.next(), ++index) {
-    if (!pane.styles[index].isEmpty()) paragraph.layout()->setFormats(pane.styles[index]);
-  }
   return text;
 }
 

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
@@ -22,7 +23,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -87,9 +87,9 @@ void UncheckAll(QButtonGroup& group) {
   group.setExclusive(true);
 }
 
-// A pane of the right-hand side: a title above a read-only rich text view.
+// A pane of the right-hand side: a title above a read-only text view.
 QFrame* MakePane(const char* name, const char* title_name, const char* edit_name,
-                 const QString& title, QLabel** label, QTextEdit** edit) {
+                 const QString& title, QLabel** label, QPlainTextEdit** edit) {
   auto* pane = new QFrame;
   pane->setObjectName(Text(name));
   pane->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -342,7 +342,6 @@ QWidget* TForm1::BuildGauge(QWidget* parent) {
 
 void TForm1::BuildPanes(QVBoxLayout* column) {
   Panel1 = MakePane("Panel1", "Label6", "RichEdit1", Text("Карточки"), &Label6, &RichEdit1);
-  RichEdit1->setAlignment(Qt::AlignHCenter);
   Panel3 = MakePane("Panel3", "Label7", "RichEdit2", Text("Ответы"), &Label7, &RichEdit2);
   Panel3->setFixedHeight(150);
   column->addWidget(Panel1, 1);
@@ -624,11 +623,12 @@ void TForm1::ShowDocuments() {
   ShowDocument(RichEdit2, answers_);
 }
 
-void TForm1::ShowDocument(QTextEdit* pane, const Document& document) {
+void TForm1::ShowDocument(QPlainTextEdit* pane, const Document& document) {
+  // The old text goes before the new one is built, so a long run never holds both.
   const QPointer<QTextDocument> old = pane->document();
-  QTextDocument* shown = ToTextDocument(document, pane->font(), pane);
-  pane->setDocument(shown);
+  pane->setDocument(nullptr);
   if (old && old->parent() == pane) delete old;
+  pane->setDocument(ToTextDocument(document, pane->font(), pane));
 }
 
 void TForm1::ShowDescription(const std::vector<std::string>& lines) {

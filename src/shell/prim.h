@@ -19,13 +19,13 @@ class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLayout;
+class QPlainTextEdit;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStatusBar;
-class QTextEdit;
 class QTimer;
 class QVBoxLayout;
 
@@ -111,10 +111,10 @@ class TForm1 : public QMainWindow {
   QProgressBar* Gauge1 = nullptr;
   QFrame* Panel1 = nullptr;
   QLabel* Label6 = nullptr;
-  QTextEdit* RichEdit1 = nullptr;
+  QPlainTextEdit* RichEdit1 = nullptr;
   QFrame* Panel3 = nullptr;
   QLabel* Label7 = nullptr;
-  QTextEdit* RichEdit2 = nullptr;
+  QPlainTextEdit* RichEdit2 = nullptr;
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
   QPushButton* BitBtn3 = nullptr;
@@ -149,7 +149,7 @@ class TForm1 : public QMainWindow {
   void ShowStatusLine(bool shown);
   void RefreshCountLabel();
   void ShowDocuments();
-  void ShowDocument(QTextEdit* pane, const Document& document);
+  void ShowDocument(QPlainTextEdit* pane, const Document& document);
   // The action set of the checked action button, 0 when none is checked.
   int CheckedAction() const;
 

@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextEdit>
 #include <memory>
 
+#include "shell/document_pane.h"
 #include "shell_fixture.h"
 
 namespace dc::shell::test {
@@ -22,8 +22,7 @@ TEST(Application, StandardTextsAreRussian) {
   EXPECT_EQ(box.button(QMessageBox::Save)->text(), QStringLiteral("Сохранить"));
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
 
-  QTextEdit pane;
-  pane.setReadOnly(true);
+  DocumentPane pane;
   pane.setPlainText(QStringLiteral("1) 0,5 + 0,25;"));
   const std::unique_ptr<QMenu> menu(pane.createStandardContextMenu());
   QStringList items;

@@ -1,11 +1,13 @@
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QThread>
 
 #include "pane_lines.h"
@@ -36,7 +38,7 @@ TEST_F(PaneKeys, ScrollSelectAndCopyButNeverEdit) {
     QApplication::processEvents();
     QThread::msleep(5);
   }
-  QTextEdit* pane = form->RichEdit1;
+  QPlainTextEdit* pane = form->RichEdit1;
   QScrollBar* bar = pane->verticalScrollBar();
   ASSERT_GT(bar->maximum(), bar->pageStep());
   EXPECT_EQ(pane->focusPolicy() & Qt::StrongFocus, Qt::StrongFocus);  // by Tab and by click
@@ -98,6 +100,33 @@ TEST_F(PaneKeys, ScrollSelectAndCopyButNeverEdit) {
   EXPECT_TRUE(pane->isReadOnly());
 }
 
+// A screen reader finds the pane as text it can read but not change, line by line.
+TEST_F(PaneKeys, ReadByAScreenReader) {
+  auto form = OpenWindow();
+  form->show();
+  Generate(*form, 1, 20);
+  QApplication::processEvents();
+  QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(form->RichEdit1);
+  ASSERT_TRUE(pane != nullptr);
+  EXPECT_EQ(pane->role(), QAccessible::EditableText);
+  EXPECT_TRUE(pane->state().readOnly);
+  EXPECT_TRUE(pane->state().focusable);
+  QAccessibleTextInterface* text = pane->textInterface();
+  ASSERT_TRUE(text != nullptr);
+  // Lines end in a line separator inside a paragraph and in a paragraph separator after it.
+  QString all = text->text(0, text->characterCount());
+  all.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  all.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  EXPECT_TRUE(all.startsWith(QStringLiteral("Вариант 1.1.\n1) "))) << all.left(40).toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("\n\nВариант 1.20.\n1) ")))
+      << all.right(400).toStdString();
+  int start = -1;
+  int end = -1;
+  const int second_card = static_cast<int>(all.indexOf(QStringLiteral("Вариант 1.2.")));
+  EXPECT_EQ(text->textAtOffset(second_card + 3, QAccessible::LineBoundary, &start, &end).trimmed(),
+            QStringLiteral("Вариант 1.2."));
+}
+
 // What a word processor receives on pasting a copied selection: the text as the pane shows it,
 // bold signs and bold italic headers included.
 std::vector<DocumentLine> PastedLines() {
@@ -116,7 +145,7 @@ TEST_F(PaneKeys, CopyCarriesTheStylesShown) {
   Generate(*form, 1, 2);
   const std::vector<DocumentLine>& lines = form->CardsDocument().Lines();
   ASSERT_EQ(lines.size(), 28u);
-  QTextEdit* pane = form->RichEdit1;
+  QPlainTextEdit* pane = form->RichEdit1;
   pane->setFocus();
 
   Press(pane, Qt::Key_A, Qt::ControlModifier);

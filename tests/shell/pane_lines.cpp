@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextLayout>
 
 namespace dc::shell::test {
@@ -58,11 +58,11 @@ std::vector<DocumentLine> PaneDocumentLines(const QTextDocument* document) {
   return lines;
 }
 
-std::vector<DocumentLine> PaneDocumentLines(const QTextEdit* pane) {
+std::vector<DocumentLine> PaneDocumentLines(const QPlainTextEdit* pane) {
   return PaneDocumentLines(pane->document());
 }
 
-QStringList PaneLines(const QTextEdit* pane) {
+QStringList PaneLines(const QPlainTextEdit* pane) {
   QStringList lines;
   for (const auto& line : PaneDocumentLines(pane))
     lines.append(QString::fromStdString(line.Text()));

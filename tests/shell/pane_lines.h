@@ -6,7 +6,7 @@
 #include "core/document.h"
 
 class QTextDocument;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace dc::shell::test {
 
@@ -14,9 +14,9 @@ namespace dc::shell::test {
 // them both end a line. A character shows its own format with the formats laid over its
 // paragraph on top.
 std::vector<DocumentLine> PaneDocumentLines(const QTextDocument* document);
-std::vector<DocumentLine> PaneDocumentLines(const QTextEdit* pane);
+std::vector<DocumentLine> PaneDocumentLines(const QPlainTextEdit* pane);
 
 // The text of each line a pane shows.
-QStringList PaneLines(const QTextEdit* pane);
+QStringList PaneLines(const QPlainTextEdit* pane);
 
 }  // namespace dc::shell::test

@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -8,13 +9,14 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 
 #include "painted_texts.h"
 #include "pane_lines.h"
 #include "shell/about.h"
+#include "shell/descriptions.h"
+#include "shell/document_pane.h"
 #include "shell/document_view.h"
 #include "shell_fixture.h"
 #include "shown_texts.h"
@@ -69,14 +71,14 @@ Document SampleDocument() {
 
 TEST(PaneDocument, KeepsEveryLineRunAndEmptyLine) {
   Document document = SampleDocument();
-  QTextEdit pane;
+  DocumentPane pane;
   pane.setDocument(ToTextDocument(document, PaneFont(), &pane));
   EXPECT_EQ(PaneDocumentLines(&pane), document.Lines());
   EXPECT_EQ(pane.document()->begin().blockFormat().alignment(), Qt::AlignLeft);
   document.SetAlignment(Alignment::kCenter);
   pane.setDocument(ToTextDocument(document, PaneFont(), &pane));
   for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
-    EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignHCenter);  // taken along by a copy
   }
 }
 
@@ -87,21 +89,24 @@ TEST(PaneDocument, LaysOutEveryLineInItsStyle) {
   const auto& lines = document.Lines();
   ASSERT_EQ(lines[1], (DocumentLine{{{TextStyle::kRegular, "Вариант 1.1."}}}));
   ASSERT_EQ(lines[2], (DocumentLine{{{TextStyle::kBoldItalic, "Вариант 1.1."}}}));
-  QTextEdit pane;
+  DocumentPane pane;
   pane.setDocument(ToTextDocument(document, PaneFont(), &pane));
   pane.resize(1200, 600);
   pane.show();
   QApplication::processEvents();
-  pane.document()->size();  // lays out the whole document
 
   std::vector<QTextLine> shown;
   std::vector<qreal> tops;  // in the document
+  qreal block_top = 0;
   for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+    // Lays the paragraph out if the pane has not shown it yet.
+    const QRectF bounds = pane.document()->documentLayout()->blockBoundingRect(block);
     ASSERT_TRUE(block.layout() != nullptr);
     for (int i = 0; i < block.layout()->lineCount(); ++i) {
       shown.push_back(block.layout()->lineAt(i));
-      tops.push_back(block.layout()->position().y() + shown.back().y());
+      tops.push_back(block_top + shown.back().y());
     }
+    block_top += bounds.height();
   }
   ASSERT_EQ(shown.size(), lines.size());
   EXPECT_GT(shown[2].naturalTextWidth(), shown[1].naturalTextWidth() * 1.02)
@@ -111,6 +116,36 @@ TEST(PaneDocument, LaysOutEveryLineInItsStyle) {
     if (i > 0) {
       EXPECT_GE(tops[i], tops[i - 1] + shown[i - 1].height()) << "line " << i;
     }
+  }
+}
+
+// Where the lines of a left-aligned and of a centred document stand in the pane.
+TEST(PaneDocument, LaysOutLinesLeftOrCentred) {
+  Document document = SampleDocument();
+  for (const Alignment alignment : {Alignment::kLeft, Alignment::kCenter}) {
+    document.SetAlignment(alignment);
+    DocumentPane pane;
+    pane.setDocument(ToTextDocument(document, PaneFont(), &pane));
+    pane.resize(800, 600);
+    pane.show();
+    QApplication::processEvents();
+    int written = 0;
+    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+      pane.document()->documentLayout()->blockBoundingRect(block);
+      for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        if (line.naturalTextWidth() == 0) continue;
+        ++written;
+        const QRectF text = line.naturalTextRect();
+        ASSERT_GT(line.width(), text.width() + 100) << "room to either side";
+        if (alignment == Alignment::kLeft) {
+          EXPECT_NEAR(text.left(), line.x(), 1.0) << "line " << i;
+        } else {
+          EXPECT_NEAR(text.center().x(), line.x() + line.width() / 2, 1.0) << "line " << i;
+        }
+      }
+    }
+    EXPECT_EQ(written, 5);
   }
 }
 
@@ -126,6 +161,7 @@ TEST_F(WindowStart, WithoutSettingsFile) {
   EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
   EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kGeneralDescription));
   EXPECT_EQ(form->RichEdit1->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_EQ(form->RichEdit1->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
   EXPECT_TRUE(form->RichEdit1->isEnabled());
   EXPECT_FALSE(form->RichEdit2->isEnabled());
   EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
@@ -324,6 +360,7 @@ TEST_F(Window, ButtonsAndTitlesThroughARun) {
   ASSERT_FALSE(gauge_texts.isEmpty());
   for (const QString& text : gauge_texts) EXPECT_EQ(text, QStringLiteral("100%"));
   EXPECT_EQ(form->RichEdit1->document()->begin().blockFormat().alignment(), Qt::AlignLeft);
+  EXPECT_EQ(form->RichEdit1->document()->defaultTextOption().alignment(), Qt::AlignLeft);
 
   form->RadioButton10->setChecked(true);  // a level change keeps the panes
   EXPECT_EQ(form->Level, 3);
@@ -370,6 +407,18 @@ TEST_F(Window, RunOfTwoCardsFillsBothPanesWithTextAndStyles) {
   }
   EXPECT_EQ(form->RichEdit1->font().family(), QStringLiteral("Times New Roman"));
   EXPECT_EQ(form->RichEdit1->font().pointSize(), 12);
+}
+
+// A run long enough for the panes to hold their lines in several paragraphs.
+TEST_F(Window, LongRunKeepsEveryLineAndStyleInBothPanes) {
+  auto form = OpenWindow();
+  form->ActionButtons[3]->setChecked(true);
+  Generate(*form, 1, 40);
+  ASSERT_EQ(form->CardsDocument().LineCount(), 560u);
+  EXPECT_GT(form->RichEdit1->document()->blockCount(), 1);
+  EXPECT_GT(form->RichEdit2->document()->blockCount(), 1);
+  EXPECT_EQ(PaneDocumentLines(form->RichEdit1), form->CardsDocument().Lines());
+  EXPECT_EQ(PaneDocumentLines(form->RichEdit2), form->AnswersDocument().Lines());
 }
 
 TEST_F(Window, BlinkResizeAndAboutPanel) {
