@@ -7,7 +7,7 @@
 
 namespace dc::cli {
 
-enum class OutputFormat { kText, kJsonLines, kRtf };
+enum class OutputFormat { kText, kJsonLines, kRtf, kPdf };
 
 struct CliOptions {
   int action = 1;
@@ -17,6 +17,10 @@ struct CliOptions {
   std::optional<uint64_t> seed;
   OutputFormat format = OutputFormat::kText;
   std::string out_dir = ".";
+  // The sheets for cutting (--format pdf only).
+  int per_page = 6;
+  int font_size = 12;
+  bool name_line = true;
 };
 
 struct HelpRequested {
