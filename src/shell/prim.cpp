@@ -37,6 +37,7 @@
 #include "shell/printing.h"
 #include "shell/saving.h"
 #include "shell/settings.h"
+#include "shell/sheet_preview.h"
 
 namespace dc::shell {
 namespace {
@@ -364,7 +365,8 @@ QLayout* TForm1::BuildCommands(QWidget* parent) {
   BitBtn3->setToolTip(Text("Печать"));
   BitBtn3->setIcon(QIcon::fromTheme(Text("document-print"), QIcon::fromTheme(Text("printer"))));
   if (BitBtn3->icon().isNull()) BitBtn3->setText(Text("Печать"));
-  for (auto* button : {BitBtn1, BitBtn2, BitBtn3}) {
+  SheetsButton = MakeSheetsButton(parent);
+  for (auto* button : {BitBtn1, BitBtn2, BitBtn3, SheetsButton}) {
     button->setEnabled(false);
     commands->addWidget(button);
   }
@@ -397,6 +399,7 @@ void TForm1::ConnectHandlers() {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(SheetsButton, &QPushButton::clicked, this, [this] { SheetsButtonClick(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   Label5->on_click = [this] { Label5Click(); };
 }
@@ -478,6 +481,7 @@ void TForm1::BitBtn1Click() {
   // A reversed range leaves everything as it was: nothing to show again.
   if (result.outcome != CardRunOutcome::kNothingToDo) {
     shown_run_ = request;
+    shown_key_ = result.key;
     observer.Update();
     ShowDocuments();
   }
@@ -523,6 +527,15 @@ void TForm1::BitBtn2Click() {
 
 void TForm1::BitBtn3Click() {
   PrintDocuments(this, *dialogs_, Printer(), cards_, answers_, RichEdit1->font());
+}
+
+void TForm1::SheetsButtonClick() {
+  const QString base = QString::fromStdString(SavedFilesBaseName(
+      shown_run_.action, shown_run_.beg_number, shown_run_.end_number, shown_run_.level));
+  const QString key = shown_key_ ? QString::fromStdString(FormatSeriesKey(*shown_key_)) : QString();
+  auto* preview = new SheetPreview(cards_, answers_, key, base, QString(), this);
+  preview->setAttribute(Qt::WA_DeleteOnClose);
+  preview->open();
 }
 
 void TForm1::FormResize() {
@@ -605,6 +618,7 @@ void TForm1::ShowDescription(const std::vector<std::string>& lines) {
 void TForm1::EnableSaveAndPrint(bool enabled) {
   BitBtn2->setEnabled(enabled);
   BitBtn3->setEnabled(enabled);
+  SheetsButton->setEnabled(enabled);
 }
 
 int TForm1::CheckedAction() const {

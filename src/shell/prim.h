@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ class TForm1 : public QMainWindow {
   void SpinEdit1Change();
   void BitBtn2Click();
   void BitBtn3Click();
+  void SheetsButtonClick();
   void FormResize();
   void Timer1Timer();
   void Label5Click();
@@ -106,6 +108,7 @@ class TForm1 : public QMainWindow {
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
   QPushButton* BitBtn3 = nullptr;
+  QPushButton* SheetsButton = nullptr;  // the sheets for cutting: preview, print, PDF
   QStatusBar* StatusBar1 = nullptr;
   QTimer* Timer1 = nullptr;
   ClickLabel* Label5 = nullptr;
@@ -147,7 +150,8 @@ class TForm1 : public QMainWindow {
   RunContext run_context_;
   Document cards_;
   Document answers_;
-  CardRunRequest shown_run_;  // the run whose cards and answers the panes show
+  CardRunRequest shown_run_;            // the run whose cards and answers the panes show
+  std::optional<SeriesKey> shown_key_;  // the key of that run
   QString status_text_;
   bool status_shown_ = true;
 };
