@@ -10,8 +10,10 @@ namespace dc::sheet {
 namespace {
 
 constexpr double kPointsPerMillimetre = 72.0 / 25.4;
-// Text keeps this far from a cut line, so that a stack cut a little off the line leaves it.
+// Text keeps this far from a cut line, so that a stack cut a little off the line leaves it
+// whole. Above and below, the lines' own room for ascenders and descenders adds about 1 mm.
 constexpr double kCellPaddingMillimetres = 2.5;
+constexpr double kCellPaddingAboveBelowMillimetres = 1.5;
 constexpr int kKeyFontSize = 7;
 constexpr double kCutLineWidth = 0.5;
 
@@ -85,11 +87,12 @@ SheetLayout::SheetLayout(const SheetContent& content, const SheetSettings& setti
   ascent_ = metrics.ascent();
   pitch_ = metrics.ascent() + metrics.descent();
   small_ascent_ = QFontMetricsF(small_).ascent();
-  padding_ = kCellPaddingMillimetres * kPointsPerMillimetre;
+  padding_ = QMarginsF(kCellPaddingMillimetres, kCellPaddingAboveBelowMillimetres,
+                       kCellPaddingMillimetres, kCellPaddingAboveBelowMillimetres) *
+             kPointsPerMillimetre;
 
   const QSizeF cell(area_.width() / grid_.columns, area_.height() / grid_.rows);
-  cell_inner_ =
-      QRectF(padding_, padding_, cell.width() - 2 * padding_, cell.height() - 2 * padding_);
+  cell_inner_ = QRectF(QPointF(0, 0), cell).marginsRemoved(padding_);
   MeasureCards();
   MeasureAnswers();
 }
@@ -200,7 +203,7 @@ void SheetLayout::PaintPage(QPainter& painter, SheetKind kind, int page) const {
 }
 
 void SheetLayout::PaintCard(QPainter& painter, const SheetCard& card, const QRectF& cell) const {
-  const QRectF inner = cell.adjusted(padding_, padding_, -padding_, -padding_);
+  const QRectF inner = cell.marginsRemoved(padding_);
   double baseline = inner.top() + ascent_;
   painter.setFont(bold_);
   painter.drawText(QPointF(inner.left(), baseline), card.header);

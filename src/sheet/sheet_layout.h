@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -64,7 +65,7 @@ class SheetLayout {
   double pitch_ = 0;  // distance between baselines
   double ascent_ = 0;
   double small_ascent_ = 0;
-  double padding_ = 0;
+  QMarginsF padding_;
   int name_rows_ = 0;  // 0, 1 or 2 printed lines for the name line
   std::vector<QString> name_text_;
   QSizeF card_size_;
