@@ -28,6 +28,10 @@ struct Grid {
   int rows;
 };
 
+void PrintTo(const Grid& grid, std::ostream* out) {
+  *out << grid.per_page << " a page";
+}
+
 QRectF Area() {
   return QRectF(kMargin, kMargin, kPaperWidth - 2 * kMargin, kPaperHeight - 2 * kMargin);
 }
@@ -74,10 +78,11 @@ QStringList ExpectedCardWords(const QStringList& card, bool name_line) {
   return words;
 }
 
-QStringList Sorted(QStringList words) {
+// The words in sorted order as one text, for comparing what a region holds.
+std::string Sorted(QStringList words) {
   for (QString& word : words) word = Normalized(word);
   std::sort(words.begin(), words.end());
-  return words;
+  return words.join(QLatin1Char(' ')).toStdString();
 }
 
 class CardsSheet : public ::testing::TestWithParam<Grid> {};
@@ -91,7 +96,8 @@ TEST_P(CardsSheet, EveryCardLiesWholeInItsCell) {
   ASSERT_TRUE(dir.isValid());
   for (int action = 1; action <= 7; ++action) {
     SCOPED_TRACE("set " + std::to_string(action));
-    const Run run = MakeRun(action, action % 3 + 1, 1, 30, 100 + static_cast<uint64_t>(action));
+    const SheetRun run =
+        MakeRun(action, action % 3 + 1, 1, 30, 100 + static_cast<uint64_t>(action));
     const SheetContent content = ReadSheetContent(run.cards, run.answers, run.key);
     SheetSettings settings;
     settings.cards_per_page = grid.per_page;
@@ -183,7 +189,7 @@ LineTrace Trace(const shell::test::GrayPage& image, bool vertical, double at, do
 TEST(CutLines, DashedBetweenCellsAndNowhereElse) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const Run run = MakeRun(7, 2, 1, 6, 5);
+  const SheetRun run = MakeRun(7, 2, 1, 6, 5);
   const SheetContent content = ReadSheetContent(run.cards, run.answers, run.key);
   const SheetLayout layout(content, SheetSettings{});
   const QString path = dir.filePath(QStringLiteral("cards.pdf"));
@@ -229,7 +235,7 @@ TEST(AnswersSheet, BlocksAreWholeAndEveryPageCarriesTheKey) {
   ASSERT_TRUE(dir.isValid());
   for (const int font_size : {12, 16}) {
     SCOPED_TRACE("size " + std::to_string(font_size));
-    const Run run = MakeRun(7, 3, 1, 200, 11);
+    const SheetRun run = MakeRun(7, 3, 1, 200, 11);
     const SheetContent content = ReadSheetContent(run.cards, run.answers, run.key);
     SheetSettings settings;
     settings.font_size = font_size;
@@ -279,7 +285,7 @@ TEST(AnswersSheet, BlocksAreWholeAndEveryPageCarriesTheKey) {
 
 // What cannot fit is said, with the largest count that fits.
 TEST(Fit, LargestFittingCountFitsAndTheNextDoesNot) {
-  const Run run = MakeRun(7, 3, 1, 60, 3);
+  const SheetRun run = MakeRun(7, 3, 1, 60, 3);
   const SheetContent content = ReadSheetContent(run.cards, run.answers, run.key);
   for (const int size : kFontSizeChoices) {
     for (const bool name_line : {true, false}) {

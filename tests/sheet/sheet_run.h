@@ -17,14 +17,14 @@
 namespace dc::sheet::test {
 
 // A card run and its two documents, as the window holds them.
-struct Run {
+struct SheetRun {
   Document cards;
   Document answers;
   QString key;
 };
 
-inline Run MakeRun(int action, int level, int first, int last, uint64_t seed) {
-  Run run;
+inline SheetRun MakeRun(int action, int level, int first, int last, uint64_t seed) {
+  SheetRun run;
   CardRunRequest request;
   request.action = action;
   request.level = level;
