@@ -203,6 +203,13 @@ void SheetLayout::PaintPage(QPainter& painter, SheetKind kind, int page) const {
 }
 
 void SheetLayout::PaintCard(QPainter& painter, const SheetCard& card, const QRectF& cell) const {
+  // A card too large for its cell is only ever previewed, never printed: it is cut at the
+  // cell's edge rather than drawn over its neighbours.
+  const bool clip = !CardsFit();
+  if (clip) {
+    painter.save();
+    painter.setClipRect(cell);
+  }
   const QRectF inner = cell.marginsRemoved(padding_);
   double baseline = inner.top() + ascent_;
   painter.setFont(bold_);
@@ -221,6 +228,7 @@ void SheetLayout::PaintCard(QPainter& painter, const SheetCard& card, const QRec
     baseline += pitch_;
     painter.drawText(QPointF(inner.left(), baseline), line);
   }
+  if (clip) painter.restore();
 }
 
 void SheetLayout::PaintCutLines(QPainter& painter) const {

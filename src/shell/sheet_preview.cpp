@@ -94,14 +94,14 @@ void SheetPreview::BuildControls() {
     FontSizeChoice->addItem(QStringLiteral("%1 пт").arg(size), size);
   }
   FontSizeChoice->setCurrentIndex(FontSizeChoice->findData(settings_.font_size));
-  NameLineBox = new QCheckBox(QStringLiteral("Строка «Фамилия, имя, класс, дата»"), this);
+  NameLineBox = new QCheckBox(QStringLiteral("&Строка «Фамилия, имя, класс, дата»"), this);
   NameLineBox->setObjectName(QStringLiteral("NameLineBox"));
   NameLineBox->setChecked(settings_.name_line);
-  PageSetupButton = new QPushButton(QStringLiteral("Параметры &страницы…"), this);
+  PageSetupButton = new QPushButton(QStringLiteral("Параметры стр&аницы…"), this);
   PageSetupButton->setObjectName(QStringLiteral("PageSetupButton"));
 
   auto* settings = new QFormLayout;
-  settings->addRow(QStringLiteral("Карточек на &странице:"), PerPageChoice);
+  settings->addRow(QStringLiteral("&Карточек на странице:"), PerPageChoice);
   settings->addRow(QStringLiteral("Размер &шрифта:"), FontSizeChoice);
   settings->addRow(NameLineBox);
   settings->addRow(PageSetupButton);
@@ -129,7 +129,9 @@ void SheetPreview::BuildControls() {
   auto* pages = new QHBoxLayout;
   pages->addWidget(PageField);
   pages->addWidget(PageCountLabel);
-  settings->addRow(QStringLiteral("Стра&ница:"), pages);
+  auto* page_label = new QLabel(QStringLiteral("Ст&раница:"), this);
+  page_label->setBuddy(PageField);
+  settings->addRow(page_label, pages);
 
   StatusLabel = new QLabel(this);
   StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
