@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "cli/atomic_save.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
+#include "cli/pdf_module.h"
 #include "cli/terminal_text.h"
 #include "core/card_run.h"
 #include "core/file_names.h"
@@ -85,6 +87,48 @@ int ReportKey(const CardRunResult& result, int status, std::ostream& err) {
   return status;
 }
 
+// The two sheets for cutting, saved all or nothing like the RTF pair.
+int WritePdfFiles(const CliOptions& options, const Document& cards, const Document& answers,
+                  const std::optional<SeriesKey>& key, std::ostream& out, std::ostream& err) {
+  SheetPdfRequest request;
+  request.cards = &cards;
+  request.answers = &answers;
+  if (key) request.key = FormatSeriesKey(*key);
+  request.per_page = options.per_page;
+  request.font_size = options.font_size;
+  request.name_line = options.name_line;
+  const SheetPdfResult sheets = WriteSheetPdfs(request);
+  if (!sheets.error.empty()) {
+    err << "decimal-cards-cli: " << TerminalLine(sheets.error) << '\n';
+    return kExitRunFailed;
+  }
+  if (!sheets.fits) {
+    err << "decimal-cards-cli: " << options.per_page << " cards per page do not fit at "
+        << options.font_size << " pt"
+        << (sheets.largest_fitting > 0
+                ? "; at most " + std::to_string(sheets.largest_fitting) + " fit (--per-page " +
+                      std::to_string(sheets.largest_fitting) + ")"
+                : "; no count fits, take a smaller --font-size")
+        << '\n';
+    return kExitUsage;
+  }
+  const std::string base =
+      SavedFilesBaseName(options.action, options.beg_number, options.end_number, options.level);
+  const std::string cards_name = base + kCardsFileSuffix + ".pdf";
+  const std::string answers_name = base + kAnswersFileSuffix + ".pdf";
+  AtomicSave save(options.out_dir);
+  std::string error = save.Stage(cards_name, {sheets.cards_pdf});
+  if (error.empty()) error = save.Stage(answers_name, {sheets.answers_pdf});
+  if (error.empty()) error = save.Publish();
+  if (!error.empty()) {
+    err << "decimal-cards-cli: " << TerminalLine(error) << '\n';
+    return kExitRunFailed;
+  }
+  errno = 0;
+  out << save.PathOf(cards_name) << '\n' << save.PathOf(answers_name) << '\n';
+  return FinishOutput(out, err, true);
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -129,6 +173,13 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       errno = 0;
       collector.Lines().WriteTo(out);
       return ReportKey(result, FinishOutput(out, err), err);
+    }
+    case OutputFormat::kPdf: {
+      Document cards;
+      Document answers;
+      const CardRunResult result = RunCards(request, ctx, cards, answers);
+      if (!Completed(result, ctx, err)) return kExitRunFailed;
+      return ReportKey(result, WritePdfFiles(options, cards, answers, result.key, out, err), err);
     }
     case OutputFormat::kRtf:
     default: {

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 #include "cli/unique_file.h"
@@ -38,6 +40,18 @@ std::optional<std::string> ReadRange(const std::string& name, const std::string&
   }
   target = *value;
   return std::nullopt;
+}
+
+std::optional<std::string> ReadChoice(const std::string& name, const std::string& text,
+                                      std::initializer_list<int> choices, int& target) {
+  const auto value = ParseDecimal<int>(text);
+  if (value && std::find(choices.begin(), choices.end(), *value) != choices.end()) {
+    target = *value;
+    return std::nullopt;
+  }
+  std::string list;
+  for (const int choice : choices) list += (list.empty() ? "" : ", ") + std::to_string(choice);
+  return name + " must be one of " + list + ", got '" + text + "'";
 }
 
 // Why the folder cannot take the files, or nothing. A missing folder is created, with its
@@ -128,6 +142,8 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
   std::string set_text, level_text, from_text, to_text, seed_text, key_text;
   std::string format_text = "text";
   std::string out_dir = ".";
+  std::string per_page_text = "6", font_size_text = "12";
+  bool no_name_line = false;
   app.add_option("--set", set_text,
                  "action set: 1 addition, 2 subtraction, 3 addition and subtraction, "
                  "4 multiplication, 5 division, 6 multiplication and division, 7 all four")
@@ -141,11 +157,18 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
                  "series key printed on the cards: the same cards again, set, level and range "
                  "taken from it; --from and --to may pick cards of the series")
       ->type_name("KEY");
-  app.add_option("--format", format_text, "output: text (default), jsonl or rtf")
+  app.add_option("--format", format_text,
+                 "output: text (default), jsonl, rtf, or pdf (sheets for cutting)")
       ->type_name("FORMAT");
   app.add_option("--out", out_dir,
-                 "folder for the two RTF files, made when missing (default: current folder)")
+                 "folder for the two RTF or PDF files, made when missing (default: current "
+                 "folder)")
       ->type_name("DIR");
+  app.add_option("--per-page", per_page_text, "pdf: cards per page, 1, 2, 4, 6 (default) or 8")
+      ->type_name("N");
+  app.add_option("--font-size", font_size_text, "pdf: type size in points, 12 (default), 14 or 16")
+      ->type_name("PT");
+  app.add_flag("--no-name-line", no_name_line, "pdf: no line for the pupil's name on the cards");
   app.set_version_flag("--version", std::string("decimal-cards-cli ") + DC_VERSION,
                        "print the version and exit");
 
@@ -192,13 +215,28 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
     options.format = OutputFormat::kJsonLines;
   } else if (format_text == "rtf") {
     options.format = OutputFormat::kRtf;
+  } else if (format_text == "pdf") {
+    options.format = OutputFormat::kPdf;
   } else {
-    return UsageError{"--format must be text, jsonl or rtf, got '" + format_text + "'"};
+    return UsageError{"--format must be text, jsonl, rtf or pdf, got '" + format_text + "'"};
   }
+  for (const char* name : {"--per-page", "--font-size", "--no-name-line"}) {
+    if (app.count(name) > 0 && options.format != OutputFormat::kPdf) {
+      return UsageError{std::string(name) + " applies to --format pdf only"};
+    }
+  }
+  if (auto e = ReadChoice("--per-page", per_page_text, {1, 2, 4, 6, 8}, options.per_page)) {
+    return UsageError{*e};
+  }
+  if (auto e = ReadChoice("--font-size", font_size_text, {12, 14, 16}, options.font_size)) {
+    return UsageError{*e};
+  }
+  options.name_line = !no_name_line;
   // Only a run that writes files makes the folder.
-  if (app.count("--out") > 0 || options.format == OutputFormat::kRtf) {
-    const bool create = options.format == OutputFormat::kRtf;
-    if (auto e = CheckOutputFolder(out_dir, create)) return UsageError{*e};
+  const bool writes_files =
+      options.format == OutputFormat::kRtf || options.format == OutputFormat::kPdf;
+  if (app.count("--out") > 0 || writes_files) {
+    if (auto e = CheckOutputFolder(out_dir, writes_files)) return UsageError{*e};
   }
   options.out_dir = out_dir;
   return options;

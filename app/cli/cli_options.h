@@ -9,7 +9,7 @@
 
 namespace dc::cli {
 
-enum class OutputFormat { kText, kJsonLines, kRtf };
+enum class OutputFormat { kText, kJsonLines, kRtf, kPdf };
 
 struct CliOptions {
   int action = 1;
@@ -21,6 +21,10 @@ struct CliOptions {
   std::optional<SeriesKey> key;
   OutputFormat format = OutputFormat::kText;
   std::string out_dir = ".";
+  // The sheets for cutting (--format pdf only).
+  int per_page = 6;
+  int font_size = 12;
+  bool name_line = true;
 };
 
 struct HelpRequested {

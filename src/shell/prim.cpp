@@ -36,8 +36,10 @@
 #include "shell/document_view.h"
 #include "shell/key_entry.h"
 #include "shell/printing.h"
+#include "shell/recent_folder.h"
 #include "shell/saving.h"
 #include "shell/settings.h"
+#include "shell/sheet_preview.h"
 #include "shell/status_texts.h"
 
 namespace dc::shell {
@@ -364,7 +366,8 @@ QLayout* TForm1::BuildCommands(QWidget* parent) {
   BitBtn3->setToolTip(Text("Печать"));
   BitBtn3->setIcon(QIcon::fromTheme(Text("document-print"), QIcon::fromTheme(Text("printer"))));
   if (BitBtn3->icon().isNull()) BitBtn3->setText(Text("Печать"));
-  for (auto* button : {BitBtn1, BitBtn2, BitBtn3}) {
+  SheetsButton = MakeSheetsButton(parent);
+  for (auto* button : {BitBtn1, BitBtn2, BitBtn3, SheetsButton}) {
     button->setEnabled(false);
     commands->addWidget(button);
   }
@@ -403,6 +406,7 @@ void TForm1::ConnectHandlers() {
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   connect(KeyButton, &QPushButton::clicked, this, [this] { KeyButtonClick(); });
+  connect(SheetsButton, &QPushButton::clicked, this, [this] { SheetsButtonClick(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   Label5->on_click = [this] { Label5Click(); };
 }
@@ -562,6 +566,19 @@ void TForm1::BitBtn3Click() {
   if (outcome.printed) SetStatusText(PrintDoneText(outcome));
 }
 
+void TForm1::SheetsButtonClick() {
+  const QString base = QString::fromStdString(SavedFilesBaseName(
+      shown_run_.action, shown_run_.beg_number, shown_run_.end_number, shown_run_.level));
+  const QString key =
+      last_run_key_ ? QString::fromStdString(FormatSeriesKey(*last_run_key_)) : QString();
+  auto* preview = new SheetPreview(cards_, answers_, key, base, RecentFolder(settings_path_), this);
+  preview->on_folder_used = [path = settings_path_](const QString& folder) {
+    RememberFolder(path, folder);
+  };
+  preview->setAttribute(Qt::WA_DeleteOnClose);
+  preview->open();
+}
+
 void TForm1::FormResize() {
   int width = this->width();
   int height = this->height();
@@ -644,6 +661,7 @@ void TForm1::ShowDescription(const std::vector<std::string>& lines) {
 void TForm1::EnableSaveAndPrint(bool enabled) {
   BitBtn2->setEnabled(enabled);
   BitBtn3->setEnabled(enabled);
+  SheetsButton->setEnabled(enabled);
 }
 
 int TForm1::CheckedAction() const {

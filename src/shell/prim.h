@@ -69,6 +69,7 @@ class TForm1 : public QMainWindow {
   void SpinEdit1Change();
   void BitBtn2Click();
   void BitBtn3Click();
+  void SheetsButtonClick();
   void FormResize();
   void Timer1Timer();
   void Label5Click();
@@ -118,7 +119,8 @@ class TForm1 : public QMainWindow {
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
   QPushButton* BitBtn3 = nullptr;
-  QPushButton* KeyButton = nullptr;  // "По ключу…"
+  QPushButton* KeyButton = nullptr;     // "По ключу…"
+  QPushButton* SheetsButton = nullptr;  // the sheets for cutting: preview, print, PDF
   QStatusBar* StatusBar1 = nullptr;
   QTimer* Timer1 = nullptr;
   ClickLabel* Label5 = nullptr;

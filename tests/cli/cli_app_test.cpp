@@ -42,7 +42,7 @@ TEST(CliErrors, OneLineOnStderrStatusTwoAndNothingWritten) {
       {"card in hexadecimal", {"--set", "1", "--level", "1", "--from", "0x10", "--to", "20"}},
       {"from above to", {"--set", "1", "--level", "1", "--from", "10", "--to", "9"}},
       {"bad seed", {"--set", "1", "--level", "1", "--from", "1", "--to", "1", "--seed", "x"}},
-      {"bad format", {"--set", "1", "--level", "1", "--from", "1", "--to", "1", "--format", "pdf"}},
+      {"bad format", {"--set", "1", "--level", "1", "--from", "1", "--to", "1", "--format", "odt"}},
       {"missing folder for a run that saves no files",
        {"--set", "1", "--level", "1", "--from", "1", "--to", "1", "--out", missing}},
       {"folder that cannot be made",

@@ -16,6 +16,13 @@ struct CliResult {
 // Runs the command line `args` (without the program name) in this process.
 CliResult RunTool(std::vector<std::string> args);
 
+// Runs the real program with `args` in a child process with no display: no DISPLAY,
+// WAYLAND_DISPLAY or QT_QPA_PLATFORM in its environment.
+CliResult RunProgramWithoutDisplay(const std::vector<std::string>& args);
+
+// Runs a tool found on the PATH; its exit status and what it printed.
+CliResult RunCommand(const std::vector<std::string>& command);
+
 // True when `err` is exactly one line starting with the program's name.
 bool IsOneErrorLine(const std::string& err);
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "core/document.h"
+
+namespace dc::cli {
+
+// The two sheets for cutting as PDF files. They are written by a module of their own, loaded
+// only for --format pdf: the Qt libraries it needs would otherwise be loaded by every run of
+// the command line, which starts in about a millisecond without them.
+struct SheetPdfRequest {
+  const Document* cards = nullptr;
+  const Document* answers = nullptr;
+  std::string key;  // the series key printed on every card and answers page; may be empty
+  int per_page = 6;
+  int font_size = 12;
+  bool name_line = true;
+};
+
+struct SheetPdfResult {
+  bool fits = false;        // false: the cards do not fit the count at the size
+  int largest_fitting = 0;  // when they do not: the largest count that fits, 0 for none
+  std::string cards_pdf;    // the bytes of each file
+  std::string answers_pdf;
+  std::string error;  // set when the module could not be loaded or the writing failed
+};
+
+// The module's entry point, a C function so that it is found by name.
+using WriteSheetPdfsFunction = void (*)(const SheetPdfRequest* request, SheetPdfResult* result);
+inline constexpr const char* kWriteSheetPdfsSymbol = "dc_write_sheet_pdfs";
+
+// Loads the module installed beside the program and writes both sheets.
+SheetPdfResult WriteSheetPdfs(const SheetPdfRequest& request);
+
+}  // namespace dc::cli

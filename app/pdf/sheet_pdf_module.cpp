@@ -1,0 +1,64 @@
+// The command line's PDF writer, loaded only for --format pdf. It paints the sheets without a
+// display: when the program has no Qt application yet, one is made on the "offscreen" platform
+// for the time of the call.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <memory>
+
+#include "cli/pdf_module.h"
+#include "sheet/sheet_content.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_pdf.h"
+
+namespace {
+
+// Qt's notes about the missing display's environment are no business of the command line's
+// user: its own errors go to standard error once, in its own words.
+void Silence(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+bool WriteInto(std::string& bytes, const dc::sheet::SheetLayout& layout, dc::sheet::SheetKind kind,
+               const QString& title) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!dc::sheet::WriteSheetPdf(buffer, layout, kind, title)) return false;
+  bytes.assign(buffer.data().constData(), static_cast<size_t>(buffer.data().size()));
+  return true;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void dc_write_sheet_pdfs(
+    const dc::cli::SheetPdfRequest* request, dc::cli::SheetPdfResult* result) {
+  std::unique_ptr<QGuiApplication> application;
+  const QtMessageHandler previous_handler = qInstallMessageHandler(Silence);
+  struct RestoreHandler {
+    QtMessageHandler handler;
+    ~RestoreHandler() { qInstallMessageHandler(handler); }
+  } restore{previous_handler};
+  if (!QCoreApplication::instance()) {
+    static int argc = 3;
+    static char name[] = "decimal-cards-cli";
+    static char platform_option[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, platform_option, platform, nullptr};
+    application = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  const dc::sheet::SheetContent content = dc::sheet::ReadSheetContent(
+      *request->cards, *request->answers, QString::fromStdString(request->key));
+  dc::sheet::SheetSettings settings;
+  settings.cards_per_page = request->per_page;
+  settings.font_size = request->font_size;
+  settings.name_line = request->name_line;
+  const dc::sheet::SheetLayout layout(content, settings);
+  result->fits = layout.CardsFit();
+  if (!result->fits) {
+    result->largest_fitting = dc::sheet::LargestFittingCount(content, settings);
+    return;
+  }
+  if (!WriteInto(result->cards_pdf, layout, dc::sheet::SheetKind::kCards,
+                 QStringLiteral("Карточки")) ||
+      !WriteInto(result->answers_pdf, layout, dc::sheet::SheetKind::kAnswers,
+                 QStringLiteral("Ответы"))) {
+    result->error = "the PDF files could not be written";
+  }
+}

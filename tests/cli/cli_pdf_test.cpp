@@ -1,0 +1,144 @@
+// --format pdf: the two sheets for cutting, written by the real program without a display.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli_runner.h"
+#include "core/series_key.h"
+
+namespace dc::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCardsName = "АДсДД_1-30_средний_примеры.pdf";
+constexpr const char* kAnswersName = "АДсДД_1-30_средний_ответы.pdf";
+
+std::vector<std::string> PdfArgs(const fs::path& folder, std::vector<std::string> more = {}) {
+  std::vector<std::string> args = {
+      "--set", "7",      "--level", "2",        "--from", "1",     "--to",
+      "30",    "--seed", "5",       "--format", "pdf",    "--out", folder.string()};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+int PageCount(const std::string& path) {
+  const CliResult info = RunCommand({"pdfinfo", path});
+  const size_t at = info.out.find("Pages:");
+  if (info.status != 0 || at == std::string::npos) return -1;
+  return std::stoi(info.out.substr(at + 6));
+}
+
+std::string PdfText(const std::string& path) {
+  return RunCommand({"pdftotext", "-layout", path, "-"}).out;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+class CliPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!DC_BUILD_GUI) GTEST_SKIP() << "built without Qt: no PDF module";
+  }
+  TempFolder folder_;
+};
+
+// A teacher's class set: 30 cards on 5 sheets, each card with its number and the series key,
+// and the answers of all 30.
+TEST_F(CliPdf, ClassSetOfThirtyFillsFivePagesWithTheKeyOnEveryCard) {
+  const CliResult result = RunProgramWithoutDisplay(PdfArgs(folder_.path()));
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, folder_ / kCardsName + "\n" + folder_ / kAnswersName + "\n");
+  EXPECT_EQ(PageCount(folder_ / kCardsName), 5);
+  EXPECT_GE(PageCount(folder_ / kAnswersName), 1);
+
+  const auto key = SeriesKeyOf(7, 2, 1, 30, 5);
+  ASSERT_TRUE(key);
+  const std::string key_text = FormatSeriesKey(*key);
+  const std::string cards = PdfText(folder_ / kCardsName);
+  const std::string answers = PdfText(folder_ / kAnswersName);
+  EXPECT_EQ(Occurrences(cards, key_text), 30u);
+  EXPECT_EQ(Occurrences(cards, "Фамилия, имя"), 30u);
+  EXPECT_GE(Occurrences(answers, key_text), 1u);
+  for (int card = 1; card <= 30; ++card) {
+    // The closing dot tells 7.1. from 7.10.
+    const std::string header = "Вариант 7." + std::to_string(card) + ".";
+    EXPECT_EQ(Occurrences(cards, header), 1u) << header;
+    EXPECT_EQ(Occurrences(answers, header), 1u) << header;
+  }
+}
+
+TEST_F(CliPdf, SheetOptionsSetCountSizeAndNameLine) {
+  const struct {
+    std::vector<std::string> options;
+    int pages;
+    size_t name_lines;
+  } cases[] = {
+      {{}, 5, 30},
+      {{"--per-page", "8"}, 4, 30},
+      {{"--per-page", "1", "--font-size", "16", "--no-name-line"}, 30, 0},
+      {{"--per-page", "2", "--font-size", "14"}, 15, 30},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const CliResult result = RunProgramWithoutDisplay(PdfArgs(folder.path(), c.options));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(PageCount(folder / kCardsName), c.pages) << c.options.size();
+    EXPECT_EQ(Occurrences(PdfText(folder / kCardsName), "Фамилия"), c.name_lines);
+  }
+}
+
+TEST_F(CliPdf, BadSheetOptionsAreRefusedAndWriteNothing) {
+  const struct {
+    std::vector<std::string> args;
+    const char* said;
+  } cases[] = {
+      {PdfArgs(folder_.path(), {"--per-page", "5"}), "--per-page must be one of 1, 2, 4, 6, 8"},
+      {PdfArgs(folder_.path(), {"--per-page", "08x"}), "--per-page must be one of"},
+      {PdfArgs(folder_.path(), {"--font-size", "13"}), "--font-size must be one of 12, 14, 16"},
+      {{"--set", "1", "--level", "1", "--from", "1", "--to", "2", "--format", "rtf", "--out",
+        folder_.path().string(), "--per-page", "6"},
+       "--per-page applies to --format pdf only"},
+      {{"--set", "1", "--level", "1", "--from", "1", "--to", "2", "--no-name-line"},
+       "--no-name-line applies to --format pdf only"},
+      // Eight cards at 16 pt are too tall for A4: the largest count that fits is named.
+      {PdfArgs(folder_.path(), {"--per-page", "8", "--font-size", "16"}), "fit (--per-page "},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = RunProgramWithoutDisplay(c.args);
+    EXPECT_EQ(result.status, 2) << c.said;
+    EXPECT_TRUE(IsOneErrorLine(result.err)) << result.err;
+    EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+    EXPECT_EQ(folder_.FileCount(), 0u) << c.said;
+  }
+}
+
+// Both files are saved or neither: the answers' name is taken by a folder, so the old cards
+// file stays as it was.
+TEST_F(CliPdf, PairIsSavedWholeOrNotAtAll) {
+  WriteFile(folder_ / kCardsName, "old cards");
+  fs::create_directories(folder_.path() / kAnswersName / "inside");
+  const FolderSnapshot before = Snapshot(folder_.path());
+  const CliResult result = RunProgramWithoutDisplay(PdfArgs(folder_.path()));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(IsOneErrorLine(result.err)) << result.err;
+  EXPECT_EQ(Snapshot(folder_.path()), before);
+}
+
+// The text, jsonl and rtf runs never load Qt: the program does not link it.
+TEST(CliLibraries, TheProgramItselfLinksNoQt) {
+  const CliResult libraries = RunCommand({"ldd", DC_CLI_PROGRAM});
+  ASSERT_EQ(libraries.status, 0) << libraries.err;
+  EXPECT_EQ(libraries.out.find("libQt"), std::string::npos) << libraries.out;
+}
+
+}  // namespace
+}  // namespace dc::cli

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "core/card_run.h"
+#include "core/document.h"
+#include "core/series_key.h"
+#include "generators/dispatch_table.h"
+#include "sheet/sheet_content.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_pdf.h"
+
+namespace dc::sheet::test {
+
+// A card run and its two documents, as the window holds them.
+struct SheetRun {
+  Document cards;
+  Document answers;
+  QString key;
+};
+
+inline SheetRun MakeRun(int action, int level, int first, int last, uint64_t seed) {
+  SheetRun run;
+  CardRunRequest request;
+  request.action = action;
+  request.level = level;
+  request.beg_number = first;
+  request.end_number = last;
+  request.seed = seed;
+  request.make_example = MakeExample;
+  RunContext ctx;
+  const CardRunResult result = RunCards(request, ctx, run.cards, run.answers);
+  if (result.key) run.key = QString::fromStdString(FormatSeriesKey(*result.key));
+  return run;
+}
+
+// The groups of lines between empty lines of a document: a card or an answers block each.
+inline std::vector<QStringList> LineGroups(const Document& document) {
+  std::vector<QStringList> groups;
+  bool open = false;
+  for (const auto& line : document.LineTexts()) {
+    if (line.empty()) {
+      open = false;
+      continue;
+    }
+    if (!open) groups.emplace_back();
+    open = true;
+    groups.back().append(QString::fromStdString(line));
+  }
+  return groups;
+}
+
+inline bool WritePdf(const QString& path, const SheetLayout& layout, SheetKind kind) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  return WriteSheetPdf(file, layout, kind, QStringLiteral("test"));
+}
+
+}  // namespace dc::sheet::test
