@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev adwaita-icon-theme
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   libreoffice-writer-nogui poppler-utils locales qt6-translations-l10n time
+  emscripten nodejs chromium
 )
 
 missing=()
@@ -20,6 +21,11 @@ done
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
+fi
+
+# The web page's browser tests need npm; a Node.js from elsewhere may bring its own.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
 fi
 
 if [ "${#missing[@]}" -gt 0 ]; then

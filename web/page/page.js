@@ -1,0 +1,291 @@
+// The page: the choices of the window, the cards and answers side by side, the series key,
+// print and save. Everything runs here; nothing is sent anywhere.
+(function () {
+  'use strict';
+
+  // The browser lays out this many cards for print in reasonable time; longer runs are saved.
+  const kPrintLimit = 500;
+
+  const $ = (id) => document.getElementById(id);
+  const form = $('choices');
+  const firstField = $('first');
+  const lastField = $('last');
+  const makeButton = $('make');
+  const saveButton = $('save');
+  const printButton = $('print');
+  const printAnswersButton = $('print-answers');
+  const sheets = $('sheets');
+
+  let engine = null;
+  let shown = null;  // the run the panes show
+
+  function setStatus(text) {
+    $('status').textContent = text;
+  }
+
+  function checkedValue(name) {
+    const checked = form.querySelector('input[name="' + name + '"]:checked');
+    return checked ? Number(checked.value) : 0;
+  }
+
+  function check(name, value) {
+    const input = form.querySelector('input[name="' + name + '"][value="' + value + '"]');
+    if (input) input.checked = true;
+  }
+
+  // A card number from a field, or NaN when it holds none in 1..9999.
+  function cardNumber(field) {
+    const text = field.value.trim();
+    if (!/^\d+$/.test(text)) return NaN;
+    const value = Number(text);
+    return value >= 1 && value <= 9999 ? value : NaN;
+  }
+
+  function refreshCount() {
+    const first = cardNumber(firstField);
+    const last = cardNumber(lastField);
+    if (Number.isNaN(first) || Number.isNaN(last)) return;
+    $('count').textContent = 'Всего карточек: ' + Math.max(last - first + 1, 0);
+  }
+
+  function appendRuns(lineNode, line) {
+    for (const [style, text] of line) {
+      if (style === 'r') {
+        lineNode.appendChild(document.createTextNode(text));
+      } else {
+        const bold = document.createElement('b');
+        if (style === 'i') {
+          const italic = document.createElement('i');
+          italic.textContent = text;
+          bold.appendChild(italic);
+        } else {
+          bold.textContent = text;
+        }
+        lineNode.appendChild(bold);
+      }
+    }
+  }
+
+  // A pane shows a document a line per paragraph, empty lines kept.
+  function showLines(pane, lines, centered) {
+    const fragment = document.createDocumentFragment();
+    for (const line of lines) {
+      const node = document.createElement('div');
+      node.className = 'line';
+      if (line.length === 0) node.appendChild(document.createElement('br'));
+      appendRuns(node, line);
+      fragment.appendChild(node);
+    }
+    pane.textContent = '';
+    pane.classList.toggle('centered', centered);
+    pane.appendChild(fragment);
+  }
+
+  function showDescription(title, lines) {
+    $('cards-title').textContent = title;
+    showLines($('cards'), lines.map((text) => (text ? [['r', text]] : [])), true);
+    showLines($('answers'), [], false);
+  }
+
+  function enableSaveAndPrint(enabled) {
+    saveButton.disabled = !enabled;
+    printButton.disabled = !enabled;
+    printAnswersButton.disabled = !enabled;
+  }
+
+  function showRun(result) {
+    shown = result;
+    $('cards-title').textContent = 'Карточки';
+    showLines($('cards'), result.cards, false);
+    showLines($('answers'), result.answers, false);
+    $('run-key').textContent = result.key || '—';
+    enableSaveAndPrint(true);
+    setStatus('Готово. Ключ серии: ' + (result.key || '—') + '.');
+  }
+
+  // Runs after the status line has been painted: a long run holds the page until it ends.
+  function afterPaint(work) {
+    requestAnimationFrame(() => setTimeout(work, 0));
+  }
+
+  function makeCards(event) {
+    event.preventDefault();
+    const action = checkedValue('action');
+    if (!engine || action === 0) return;
+    const first = cardNumber(firstField);
+    const last = cardNumber(lastField);
+    if (Number.isNaN(first) || Number.isNaN(last)) {
+      setStatus('Номера карточек — целые числа от 1 до 9999.');
+      return;
+    }
+    if (last < first) {
+      setStatus('Начальный № больше конечного: карточки не сформированы.');
+      return;
+    }
+    setStatus('Формирование карточек…');
+    afterPaint(() => {
+      const result = engine.run(action, checkedValue('level'), first, last);
+      if (result.ok) {
+        showRun(result);
+      } else {
+        setStatus(result.error);
+      }
+    });
+  }
+
+  function restoreFromKey(event) {
+    event.preventDefault();
+    if (!engine) return;
+    const keyError = $('key-error');
+    keyError.textContent = '';
+    const firstText = $('key-first').value.trim();
+    const lastText = $('key-last').value.trim();
+    let first = 0;
+    let last = 0;
+    if (firstText || lastText) {
+      first = cardNumber($('key-first'));
+      last = cardNumber($('key-last'));
+      if (!firstText) first = last;
+      if (!lastText) last = first;
+      if (Number.isNaN(first) || Number.isNaN(last)) {
+        keyError.textContent = 'Номера карточек — целые числа от 1 до 9999.';
+        return;
+      }
+    }
+    const result = engine.runKey($('key').value, first, last);
+    if (!result.ok) {
+      keyError.textContent = result.error;
+      $('key').focus();
+      return;
+    }
+    check('action', result.action);
+    check('level', result.level);
+    firstField.value = result.first;
+    lastField.value = result.last;
+    refreshCount();
+    makeButton.disabled = false;
+    showRun(result);
+  }
+
+  function download(name, text) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'application/rtf' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  // Both RTF files of the run shown, named as the window names them.
+  function save() {
+    if (!shown) return;
+    const names = [engine.rtfName(false), engine.rtfName(true)];
+    download(names[0], engine.rtf(false));
+    download(names[1], engine.rtf(true));
+    setStatus('Сохранены файлы ' + names[0] + ' и ' + names[1] + '.');
+  }
+
+  function sheetOptions() {
+    return {
+      perPage: Number($('per-page').value),
+      fontPt: Number($('font-size').value),
+      nameLine: $('name-line').checked,
+    };
+  }
+
+  // Says whether the chosen count of cards fits a page at the chosen size.
+  function refreshFit() {
+    const options = sheetOptions();
+    const fixButton = $('fit-fix');
+    if (Sheets.fits(options.perPage, options.fontPt, options.nameLine)) {
+      $('fit').textContent = '';
+      fixButton.hidden = true;
+      return true;
+    }
+    const largest = Sheets.largestFit(options.fontPt, options.nameLine);
+    $('fit').textContent = 'При шрифте ' + options.fontPt + ' пт на странице помещается не больше '
+      + largest + ' карточ' + (largest === 1 ? 'ки' : 'ек') + '.';
+    fixButton.textContent = 'Печатать по ' + largest + ' на странице';
+    fixButton.dataset.count = largest;
+    fixButton.hidden = false;
+    return false;
+  }
+
+  function printSheet(answers) {
+    if (!shown) return;
+    const count = (shown.last - shown.first) + 1;
+    if (count > kPrintLimit) {
+      setStatus('Печать из браузера — не больше ' + kPrintLimit + ' карточек за раз (сейчас '
+        + count + '). Сохраните файлы RTF кнопкой «Сохранить» и напечатайте их, '
+        + 'или напечатайте серию частями по ключу.');
+      saveButton.focus();
+      return;
+    }
+    if (!answers && !refreshFit()) {
+      setStatus('Карточки не помещаются на странице: выберите меньше карточек или шрифт мельче.');
+      return;
+    }
+    if (answers) {
+      Sheets.buildAnswersSheet(sheets, shown);
+    } else {
+      Sheets.buildCardsSheet(sheets, shown, sheetOptions());
+    }
+    document.body.classList.add('printing');
+    window.print();
+  }
+
+  window.addEventListener('afterprint', () => {
+    document.body.classList.remove('printing');
+    sheets.textContent = '';
+  });
+
+  function wire() {
+    form.addEventListener('submit', makeCards);
+    $('key-form').addEventListener('submit', restoreFromKey);
+    firstField.addEventListener('input', refreshCount);
+    lastField.addEventListener('input', refreshCount);
+    for (const input of form.querySelectorAll('input[name="action"]')) {
+      input.addEventListener('change', () => {
+        showDescription('Виды примеров', engine.description(Number(input.value)));
+        makeButton.disabled = false;
+        enableSaveAndPrint(false);
+        shown = null;
+        setStatus('Нажмите кнопку Сформировать.');
+      });
+    }
+    for (const input of form.querySelectorAll('input[name="level"]')) {
+      input.addEventListener('change', () => enableSaveAndPrint(false));
+    }
+    saveButton.addEventListener('click', save);
+    printButton.addEventListener('click', () => printSheet(false));
+    printAnswersButton.addEventListener('click', () => printSheet(true));
+    for (const id of ['per-page', 'font-size', 'name-line']) {
+      $(id).addEventListener('change', refreshFit);
+    }
+    $('fit-fix').addEventListener('click', (event) => {
+      $('per-page').value = event.currentTarget.dataset.count;
+      refreshFit();
+      $('per-page').focus();
+    });
+  }
+
+  createEngine().then((module) => {
+    engine = EngineApi.wrapEngine(module);
+    wire();
+    showDescription('Описание', engine.description(0));
+    const action = checkedValue('action');
+    if (action) {
+      showDescription('Виды примеров', engine.description(action));
+      makeButton.disabled = false;
+      setStatus('Нажмите кнопку Сформировать.');
+    } else {
+      setStatus('Выберите действие.');
+    }
+    refreshCount();
+    refreshFit();
+    document.body.dataset.ready = 'true';
+  }, () => {
+    setStatus('Не удалось загрузить программу в браузере: обновите страницу.');
+  });
+})();
