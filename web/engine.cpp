@@ -12,6 +12,7 @@
 #include "core/card_run.h"
 #include "core/document.h"
 #include "core/file_names.h"
+#include "core/plain_text_document.h"
 #include "core/rtf_writer.h"
 #include "core/run_context.h"
 #include "core/series_key.h"
@@ -167,6 +168,29 @@ EMSCRIPTEN_KEEPALIVE const char* dc_run(Engine* engine, int action, int level, i
   if (seed >= 0) request.seed = static_cast<uint64_t>(seed);
   request.make_example = dc::MakeExample;
   return Run(*engine, request);
+}
+
+// The text the command line prints for the same run, the cards then the answers, without
+// keeping the documents: the engine's own work, for measuring it.
+EMSCRIPTEN_KEEPALIVE const char* dc_run_text(Engine* engine, int action, int level, int first,
+                                             int last, double seed) {
+  if (!ValidRun(action, level, first, last) || seed < 0) {
+    return Failure(*engine, "Неверные параметры.");
+  }
+  dc::CardRunRequest request;
+  request.action = action;
+  request.level = level;
+  request.beg_number = first;
+  request.end_number = last;
+  request.seed = static_cast<uint64_t>(seed);
+  request.make_example = dc::MakeExample;
+  dc::RunContext ctx;
+  dc::PlainTextDocument cards;
+  dc::PlainTextDocument answers;
+  const dc::CardRunResult result = dc::RunCards(request, ctx, cards, answers);
+  if (result.outcome != dc::CardRunOutcome::kCompleted) return Failure(*engine, result.error);
+  engine->reply = cards.Text() + answers.Text();
+  return engine->reply.c_str();
 }
 
 // The cards first..last of the series a key names (0, 0: the whole series).

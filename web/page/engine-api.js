@@ -15,6 +15,11 @@
         return JSON.parse(call('dc_run', ['number', 'number', 'number', 'number', 'number'],
           [action, level, first, last, drawn]));
       },
+      // The command line's text of a run with a seed, made without the page's documents.
+      runText(action, level, first, last, seed) {
+        return call('dc_run_text', ['number', 'number', 'number', 'number', 'number'],
+          [action, level, first, last, seed]);
+      },
       // The cards of a key's series: all of them, or first..last of them.
       runKey(key, first, last) {
         return JSON.parse(call('dc_run_key', ['string', 'number', 'number'],

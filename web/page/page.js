@@ -48,37 +48,32 @@
     $('count').textContent = 'Всего карточек: ' + Math.max(last - first + 1, 0);
   }
 
-  function appendRuns(lineNode, line) {
-    for (const [style, text] of line) {
-      if (style === 'r') {
-        lineNode.appendChild(document.createTextNode(text));
-      } else {
-        const bold = document.createElement('b');
-        if (style === 'i') {
-          const italic = document.createElement('i');
-          italic.textContent = text;
-          bold.appendChild(italic);
-        } else {
-          bold.textContent = text;
-        }
-        lineNode.appendChild(bold);
-      }
-    }
-  }
+  const kEscapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;' };
+  const escapeHtml = (text) => text.replace(/[&<>]/g, (c) => kEscapes[c]);
+  const kOpenTags = { r: '', b: '<b>', i: '<b><i>' };
+  const kCloseTags = { r: '', b: '</b>', i: '</i></b>' };
 
-  // A pane shows a document a line per paragraph, empty lines kept.
+  // A pane shows a document a line per paragraph, empty lines kept. The lines up to each empty
+  // one (a card, an answers block) form a block that the browser lays out only when it comes
+  // into view, so that thousands of cards show at once. Written as one HTML text: far faster
+  // than an element at a time.
   function showLines(pane, lines, centered) {
-    const fragment = document.createDocumentFragment();
-    for (const line of lines) {
-      const node = document.createElement('div');
-      node.className = 'line';
-      if (line.length === 0) node.appendChild(document.createElement('br'));
-      appendRuns(node, line);
-      fragment.appendChild(node);
-    }
-    pane.textContent = '';
+    const html = ['<div class="block">'];
+    lines.forEach((line, index) => {
+      if (line.length === 0) {
+        html.push('<div class="line"><br></div>');
+        if (index + 1 < lines.length) html.push('</div><div class="block">');
+        return;
+      }
+      html.push('<div class="line">');
+      for (const [style, text] of line) {
+        html.push(kOpenTags[style], escapeHtml(text), kCloseTags[style]);
+      }
+      html.push('</div>');
+    });
+    html.push('</div>');
     pane.classList.toggle('centered', centered);
-    pane.appendChild(fragment);
+    pane.innerHTML = html.join('');
   }
 
   function showDescription(title, lines) {
