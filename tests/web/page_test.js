@@ -22,8 +22,14 @@ const kMmToPt = 72 / 25.4;
 const kA4 = { width: 210 * kMmToPt, height: 297 * kMmToPt };
 const kNameLine = 'Фамилия, имя ____________ Класс ____ Дата ______';
 
+// DC_WEB_TEST_FILTER=text runs only the checks whose names hold that text.
+const kFilter = process.env.DC_WEB_TEST_FILTER || '';
 let failures = 0;
 async function check(name, body) {
+  if (!name.includes(kFilter)) {
+    console.log('skip ' + name + ' (DC_WEB_TEST_FILTER)');
+    return;
+  }
   try {
     await body();
     console.log('ok   ' + name);
@@ -227,7 +233,7 @@ async function main() {
 
   await check('the answers print keeps each block whole and the key on every page', async () => {
     const page = await openPage(browser, server.url);
-    const key = await makeCards(page, 4, 3, 1, 60);
+    const key = await makeCards(page, 7, 1, 1, 60);
     const pages = await printToPdf(page, '#print-answers', path.join(work, 'answers.pdf'));
     assertA4(pages);
     assert.ok(pages.length >= 2, 'the test needs more than one page of answers');
@@ -241,7 +247,7 @@ async function main() {
         const lines = textLines(words).filter((line) => !line.startsWith('Ключ серии'));
         let open = null;
         for (const line of lines) {
-          const header = /^Вариант 4\.(\d+)\.$/.exec(line);
+          const header = /^Вариант 7\.(\d+)\.$/.exec(line);
           if (header) {
             assert.ok(!open || open.has('12)'), 'a block ends before the next header');
             open = new Set();
