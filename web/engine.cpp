@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/card_run.h"
+#include "core/decimal_text.h"
 #include "core/document.h"
 #include "core/file_names.h"
 #include "core/plain_text_document.h"
@@ -211,6 +212,13 @@ EMSCRIPTEN_KEEPALIVE const char* dc_run_key(Engine* engine, const char* key_text
     request.end_number = last;
   }
   return Run(*engine, request);
+}
+
+// The text of a number as the cards print it; the module's own arithmetic and library decide
+// it, so it is checked against the native texts.
+EMSCRIPTEN_KEEPALIVE const char* dc_decimal_text(Engine* engine, double value) {
+  engine->reply = dc::DecimalText(value);
+  return engine->reply.c_str();
 }
 
 // The lines of the description: 0 for every card, 1..7 for the kinds of an action set.

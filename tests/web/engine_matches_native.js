@@ -90,6 +90,24 @@ createEngine().then((module) => {
       { ok: false, error: 'В серии этого ключа карточки с 1 по 5.' });
   });
 
+  // The numbers whose 15 digits a quick product cannot decide (near a half, beyond the table
+  // of powers of ten) take the library's correctly rounded scientific text, the one place
+  // where the module's standard library differs from the native one.
+  check('number texts rounded from the binary value, as the native build rounds them', () => {
+    const zeros = (count) => '0'.repeat(count);
+    const cases = [
+      [1.000000000000005, '1,00000000000001'],
+      [123456789.0123455, '123456789,012345'],
+      [0.1 + 0.2, '0,3'],
+      [2.675, '2,675'],
+      [-2.5, '-2,5'],
+      [1e20, '1' + zeros(20)],
+      [1e-30, '0,' + zeros(29) + '1'],
+      [5e-324, '0,' + zeros(323) + '494065645841247'],
+    ];
+    for (const [value, text] of cases) assert.strictEqual(engine.decimalText(value), text, value);
+  });
+
   check('the descriptions the window shows', () => {
     assert.strictEqual(engine.description(0)[0], 'Все карточки однотипны.');
     assert.strictEqual(engine.description(5)[0], 'Деление десятичных дробей:');

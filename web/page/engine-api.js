@@ -25,6 +25,10 @@
         return JSON.parse(call('dc_run_key', ['string', 'number', 'number'],
           [key, first || 0, last || 0]));
       },
+      // A number's text as the cards print it.
+      decimalText(value) {
+        return call('dc_decimal_text', ['number'], [value]);
+      },
       // 0: what every card holds; 1..7: the kinds of that action set.
       description(action) {
         return JSON.parse(call('dc_description', ['number'], [action]));
