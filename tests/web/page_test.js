@@ -83,6 +83,7 @@ async function waitForStatus(page, start) {
 // Makes cards first..last of a set and level with the keyboard alone; returns the key.
 async function makeCards(page, action, level, first, last) {
   await choose(page, 'action', action);
+  await page.waitForFunction(() => !document.getElementById('make').disabled);
   await choose(page, 'level', level);
   await typeInto(page, '#first', first);
   await typeInto(page, '#last', last);
@@ -91,10 +92,11 @@ async function makeCards(page, action, level, first, last) {
   return text(page, '#run-key');
 }
 
-// The print dialog is the system's: the page's print goes to a PDF instead.
+// The print dialog is the system's: the page's print goes to a PDF instead. Without a button,
+// what the browser prints as it stands.
 async function printToPdf(page, button, file) {
   await page.evaluate(() => { window.print = () => {}; });
-  await page.click(button);
+  if (button) await page.click(button);
   await page.pdf({ path: file, preferCSSPageSize: true });
   await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
   return pdfPages(file);
@@ -126,6 +128,7 @@ async function main() {
       assert.strictEqual((await paneLines(page, '#cards'))[0], 'Все карточки однотипны.');
       assert.ok(await page.$eval('#make', (button) => button.disabled));
       await choose(page, 'action', 5);
+      await waitForStatus(page, 'Нажмите кнопку Сформировать.');
       assert.strictEqual(await text(page, '#cards-title'), 'Виды примеров');
       assert.strictEqual((await paneLines(page, '#cards'))[0], 'Деление десятичных дробей:');
       assert.strictEqual(await text(page, '#status'), 'Нажмите кнопку Сформировать.');
@@ -228,6 +231,20 @@ async function main() {
       }
     }
     assert.strictEqual(seen.size, 30, 'every card once');
+    await page.close();
+  });
+
+  await check("the browser's own print command prints the cards sheet too", async () => {
+    const page = await openPage(browser, server.url);
+    await makeCards(page, 5, 2, 1, 6);
+    // The browser announces its print as it does for Ctrl+P.
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const pages = await printToPdf(page, null, path.join(work, 'own-print.pdf'));
+    assert.strictEqual(pages.length, 1);
+    const headers = pages[0].words.filter((word) => /^5\.[1-6]\.$/.test(word.text));
+    assert.strictEqual(headers.length, 6);
+    const nameLines = pages[0].words.filter((word) => word.text === 'Фамилия,');
+    assert.strictEqual(nameLines.length, 6, 'a name line on every card');
     await page.close();
   });
 

@@ -19,6 +19,46 @@
   let engine = null;
   let shown = null;  // the run the panes show
 
+  // The engine in its worker, its methods as promises.
+  function connectEngine() {
+    const worker = new Worker('engine-worker.js');
+    const waiting = new Map();
+    let next = 0;
+    worker.onmessage = (event) => {
+      const { id, value, error } = event.data;
+      const call = waiting.get(id);
+      waiting.delete(id);
+      if (error === undefined) {
+        call.resolve(value);
+      } else {
+        call.reject(new Error(error));
+      }
+    };
+    worker.onerror = (event) => {
+      for (const call of waiting.values()) call.reject(new Error(event.message));
+      waiting.clear();
+    };
+    const call = (method) => (...args) => new Promise((resolve, reject) => {
+      next += 1;
+      waiting.set(next, { resolve, reject });
+      worker.postMessage({ id: next, method, args });
+    });
+    const methods = ['run', 'runKey', 'description', 'rtf', 'rtfName'];
+    return Object.fromEntries(methods.map((method) => [method, call(method)]));
+  }
+
+  // While the engine works, nothing else can be started.
+  function setBusy(busy) {
+    makeButton.disabled = busy || checkedValue('action') === 0;
+    $('restore').disabled = busy;
+    if (busy) enableSaveAndPrint(false);
+  }
+
+  function showFailure(error) {
+    setStatus('Не удалось загрузить программу в браузере: обновите страницу. (' + error.message
+      + ')');
+  }
+
   function setStatus(text) {
     $('status').textContent = text;
   }
@@ -98,11 +138,6 @@
     setStatus('Готово. Ключ серии: ' + (result.key || '—') + '.');
   }
 
-  // Runs after the status line has been painted: a long run holds the page until it ends.
-  function afterPaint(work) {
-    requestAnimationFrame(() => setTimeout(work, 0));
-  }
-
   function makeCards(event) {
     event.preventDefault();
     const action = checkedValue('action');
@@ -118,14 +153,15 @@
       return;
     }
     setStatus('Формирование карточек…');
-    afterPaint(() => {
-      const result = engine.run(action, checkedValue('level'), first, last);
+    setBusy(true);
+    engine.run(action, checkedValue('level'), first, last).then((result) => {
+      setBusy(false);
       if (result.ok) {
         showRun(result);
       } else {
         setStatus(result.error);
       }
-    });
+    }, showFailure);
   }
 
   function restoreFromKey(event) {
@@ -147,19 +183,28 @@
         return;
       }
     }
-    const result = engine.runKey($('key').value, first, last);
-    if (!result.ok) {
-      keyError.textContent = result.error;
-      $('key').focus();
-      return;
-    }
-    check('action', result.action);
-    check('level', result.level);
-    firstField.value = result.first;
-    lastField.value = result.last;
-    refreshCount();
-    makeButton.disabled = false;
-    showRun(result);
+    // A key that cannot be read changes nothing: the status and the commands come back.
+    const status = $('status').textContent;
+    const couldSave = !saveButton.disabled;
+    setStatus('Формирование карточек…');
+    setBusy(true);
+    engine.runKey($('key').value, first, last).then((result) => {
+      setBusy(false);
+      if (!result.ok) {
+        enableSaveAndPrint(couldSave);
+        setStatus(status);
+        keyError.textContent = result.error;
+        $('key').focus();
+        return;
+      }
+      check('action', result.action);
+      check('level', result.level);
+      firstField.value = result.first;
+      lastField.value = result.last;
+      refreshCount();
+      makeButton.disabled = false;
+      showRun(result);
+    }, showFailure);
   }
 
   function download(name, text) {
@@ -173,11 +218,14 @@
   }
 
   // Both RTF files of the run shown, named as the window names them.
-  function save() {
+  async function save() {
     if (!shown) return;
-    const names = [engine.rtfName(false), engine.rtfName(true)];
-    download(names[0], engine.rtf(false));
-    download(names[1], engine.rtf(true));
+    const [names, texts] = await Promise.all([
+      Promise.all([engine.rtfName(false), engine.rtfName(true)]),
+      Promise.all([engine.rtf(false), engine.rtf(true)]),
+    ]);
+    download(names[0], texts[0]);
+    download(names[1], texts[1]);
     setStatus('Сохранены файлы ' + names[0] + ' и ' + names[1] + '.');
   }
 
@@ -207,10 +255,14 @@
     return false;
   }
 
+  function printable() {
+    return shown && shown.last - shown.first + 1 <= kPrintLimit;
+  }
+
   function printSheet(answers) {
     if (!shown) return;
     const count = (shown.last - shown.first) + 1;
-    if (count > kPrintLimit) {
+    if (!printable()) {
       setStatus('Печать из браузера — не больше ' + kPrintLimit + ' карточек за раз (сейчас '
         + count + '). Сохраните файлы RTF кнопкой «Сохранить» и напечатайте их, '
         + 'или напечатайте серию частями по ключу.');
@@ -230,6 +282,15 @@
     window.print();
   }
 
+  // The browser's own print command prints the cards sheet too, when there is one to print.
+  window.addEventListener('beforeprint', () => {
+    if (document.body.classList.contains('printing') || !printable()) return;
+    const options = sheetOptions();
+    if (!Sheets.fits(options.perPage, options.fontPt, options.nameLine)) return;
+    Sheets.buildCardsSheet(sheets, shown, options);
+    document.body.classList.add('printing');
+  });
+
   window.addEventListener('afterprint', () => {
     document.body.classList.remove('printing');
     sheets.textContent = '';
@@ -241,9 +302,10 @@
     firstField.addEventListener('input', refreshCount);
     lastField.addEventListener('input', refreshCount);
     for (const input of form.querySelectorAll('input[name="action"]')) {
-      input.addEventListener('change', () => {
-        showDescription('Виды примеров', engine.description(Number(input.value)));
-        makeButton.disabled = false;
+      input.addEventListener('change', async () => {
+        const lines = await engine.description(Number(input.value));
+        showDescription('Виды примеров', lines);
+        makeButton.disabled = $('restore').disabled;
         enableSaveAndPrint(false);
         shown = null;
         setStatus('Нажмите кнопку Сформировать.');
@@ -265,13 +327,13 @@
     });
   }
 
-  createEngine().then((module) => {
-    engine = EngineApi.wrapEngine(module);
+  async function start() {
+    engine = connectEngine();
+    showDescription('Описание', await engine.description(0));
     wire();
-    showDescription('Описание', engine.description(0));
     const action = checkedValue('action');
     if (action) {
-      showDescription('Виды примеров', engine.description(action));
+      showDescription('Виды примеров', await engine.description(action));
       makeButton.disabled = false;
       setStatus('Нажмите кнопку Сформировать.');
     } else {
@@ -280,7 +342,7 @@
     refreshCount();
     refreshFit();
     document.body.dataset.ready = 'true';
-  }, () => {
-    setStatus('Не удалось загрузить программу в браузере: обновите страницу.');
-  });
+  }
+
+  start().catch(showFailure);
 })();
