@@ -18,6 +18,7 @@
 
   let engine = null;
   let shown = null;  // the run the panes show
+  let busy = false;  // a run is under way
 
   // The engine in its worker, its methods as promises.
   function connectEngine() {
@@ -48,15 +49,15 @@
   }
 
   // While the engine works, nothing else can be started.
-  function setBusy(busy) {
+  function setBusy(running) {
+    busy = running;
     makeButton.disabled = busy || checkedValue('action') === 0;
     $('restore').disabled = busy;
     if (busy) enableSaveAndPrint(false);
   }
 
   function showFailure(error) {
-    setStatus('Не удалось загрузить программу в браузере: обновите страницу. (' + error.message
-      + ')');
+    setStatus('Программа в браузере остановилась: обновите страницу. (' + error.message + ')');
   }
 
   function setStatus(text) {
@@ -141,7 +142,7 @@
   function makeCards(event) {
     event.preventDefault();
     const action = checkedValue('action');
-    if (!engine || action === 0) return;
+    if (!engine || busy || action === 0) return;
     const first = cardNumber(firstField);
     const last = cardNumber(lastField);
     if (Number.isNaN(first) || Number.isNaN(last)) {
@@ -159,6 +160,7 @@
       if (result.ok) {
         showRun(result);
       } else {
+        shown = null;  // the documents hold what was written before the failure
         setStatus(result.error);
       }
     }, showFailure);
@@ -166,7 +168,7 @@
 
   function restoreFromKey(event) {
     event.preventDefault();
-    if (!engine) return;
+    if (!engine || busy) return;
     const keyError = $('key-error');
     keyError.textContent = '';
     const firstText = $('key-first').value.trim();
@@ -305,7 +307,7 @@
       input.addEventListener('change', async () => {
         const lines = await engine.description(Number(input.value));
         showDescription('Виды примеров', lines);
-        makeButton.disabled = $('restore').disabled;
+        makeButton.disabled = busy;
         enableSaveAndPrint(false);
         shown = null;
         setStatus('Нажмите кнопку Сформировать.');
