@@ -1,7 +1,7 @@
 // The WebAssembly engine under Node against the native command line, 9999 cards each, timed
 // side by side in one run; with --page, what a teacher waits for in the page itself (headless
 // chromium): a run of 30, 300 and 9999 cards shown, and the print layout of 30, 300 and 500.
-//   node --no-experimental-fetch bench/web/web_bench.js build/web build/release/app/decimal-cards-cli [--page]
+//   node --no-experimental-fetch bench/web/web_bench.js build/web build/release/app/decimal-cards-cli [--page|--page-only]
 // The page part needs puppeteer-core: NODE_PATH=<folder with node_modules> (tests/web/package.json).
 'use strict';
 
@@ -93,8 +93,8 @@ async function pageTimes() {
 }
 
 (async () => {
-  await engineAgainstNative();
-  if (flags.includes('--page')) await pageTimes();
+  if (!flags.includes('--page-only')) await engineAgainstNative();
+  if (flags.includes('--page') || flags.includes('--page-only')) await pageTimes();
 })().catch((error) => {
   console.error(error);
   process.exit(1);

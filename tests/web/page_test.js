@@ -304,10 +304,20 @@ async function main() {
       await page.close();
     });
 
-  await check('more cards than a browser prints in reasonable time go to the RTF files',
+  await check('a long run shows every card as the pane is scrolled, and goes to the RTF files '
+    + 'rather than the printer',
     async () => {
       const page = await openPage(browser, server.url);
-      await makeCards(page, 1, 1, 1, 501);
+      const key = await makeCards(page, 1, 1, 1, 501);
+      // The pane shows the later cards as it is scrolled to them.
+      for (let i = 0; i < 20 && await page.$('#cards .more'); ++i) {
+        await page.$eval('#cards', (pane) => { pane.scrollTop = pane.scrollHeight; });
+        await new Promise((resolve) => setTimeout(resolve, 200));
+      }
+      const native = nativeText(cli, 1, 1, 1, 501, seedOf(key));
+      const cards = native.slice(0, native.indexOf('\n1.1.\n') + 1);
+      assert.strictEqual((await paneLines(page, '#cards')).map((line) => line + '\n').join(''),
+        cards);
       await page.evaluate(() => { window.print = () => { document.body.dataset.printed = '1'; }; });
       await page.click('#print');
       const status = await text(page, '#status');

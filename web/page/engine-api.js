@@ -9,11 +9,15 @@
     const call = (name, types, args) => module.ccall(name, 'string', ['number'].concat(types),
       [handle].concat(args));
     return {
-      // A run of cards first..last; without a seed, one drawn from the clock.
-      run(action, level, first, last, seed) {
+      // A run of cards first..last; without a seed, one drawn from the clock. As JSON text,
+      // which passes to the page faster than the objects it holds.
+      runJson(action, level, first, last, seed) {
         const drawn = seed === undefined ? -1 : seed;
-        return JSON.parse(call('dc_run', ['number', 'number', 'number', 'number', 'number'],
-          [action, level, first, last, drawn]));
+        return call('dc_run', ['number', 'number', 'number', 'number', 'number'],
+          [action, level, first, last, drawn]);
+      },
+      run(action, level, first, last, seed) {
+        return JSON.parse(this.runJson(action, level, first, last, seed));
       },
       // The command line's text of a run with a seed, made without the page's documents.
       runText(action, level, first, last, seed) {
@@ -21,9 +25,11 @@
           [action, level, first, last, seed]);
       },
       // The cards of a key's series: all of them, or first..last of them.
+      runKeyJson(key, first, last) {
+        return call('dc_run_key', ['string', 'number', 'number'], [key, first || 0, last || 0]);
+      },
       runKey(key, first, last) {
-        return JSON.parse(call('dc_run_key', ['string', 'number', 'number'],
-          [key, first || 0, last || 0]));
+        return JSON.parse(this.runKeyJson(key, first, last));
       },
       // A number's text as the cards print it.
       decimalText(value) {

@@ -44,8 +44,15 @@
       waiting.set(next, { resolve, reject });
       worker.postMessage({ id: next, method, args });
     });
-    const methods = ['run', 'runKey', 'description', 'rtf', 'rtfName'];
-    return Object.fromEntries(methods.map((method) => [method, call(method)]));
+    const runJson = call('runJson');
+    const runKeyJson = call('runKeyJson');
+    return {
+      run: (...args) => runJson(...args).then(JSON.parse),
+      runKey: (...args) => runKeyJson(...args).then(JSON.parse),
+      description: call('description'),
+      rtf: call('rtf'),
+      rtfName: call('rtfName'),
+    };
   }
 
   // While the engine works, nothing else can be started.
@@ -94,27 +101,57 @@
   const kOpenTags = { r: '', b: '<b>', i: '<b><i>' };
   const kCloseTags = { r: '', b: '</b>', i: '</i></b>' };
 
-  // A pane shows a document a line per paragraph, empty lines kept. The lines up to each empty
-  // one (a card, an answers block) form a block that the browser lays out only when it comes
-  // into view, so that thousands of cards show at once. Written as one HTML text: far faster
-  // than an element at a time.
-  function showLines(pane, lines, centered) {
-    const html = ['<div class="block">'];
+  // The blocks a pane adds at a time: a long run shows its first cards at once and the rest
+  // as the pane is scrolled towards them (laying out 9999 cards at once took the browser
+  // longer than making them).
+  const kBlocksAtOnce = 200;
+
+  // The HTML of a document's blocks: the lines up to each empty one (a card, an answers block),
+  // a line per paragraph, empty lines kept.
+  function blocksHtml(lines) {
+    const blocks = [];
+    let html = [];
     lines.forEach((line, index) => {
       if (line.length === 0) {
         html.push('<div class="line"><br></div>');
-        if (index + 1 < lines.length) html.push('</div><div class="block">');
-        return;
+      } else {
+        html.push('<div class="line">');
+        for (const [style, text] of line) {
+          html.push(kOpenTags[style], escapeHtml(text), kCloseTags[style]);
+        }
+        html.push('</div>');
       }
-      html.push('<div class="line">');
-      for (const [style, text] of line) {
-        html.push(kOpenTags[style], escapeHtml(text), kCloseTags[style]);
+      if (line.length === 0 || index + 1 === lines.length) {
+        blocks.push('<div class="block">' + html.join('') + '</div>');
+        html = [];
       }
-      html.push('</div>');
     });
-    html.push('</div>');
+    return blocks;
+  }
+
+  function showLines(pane, lines, centered) {
+    if (pane.moreObserver) pane.moreObserver.disconnect();
+    pane.moreObserver = null;
     pane.classList.toggle('centered', centered);
-    pane.innerHTML = html.join('');
+    const blocks = blocksHtml(lines);
+    pane.innerHTML = blocks.slice(0, kBlocksAtOnce).join('');
+    if (blocks.length <= kBlocksAtOnce) return;
+    let shownBlocks = kBlocksAtOnce;
+    const more = document.createElement('div');
+    more.className = 'more';
+    more.textContent = 'Дальше…';
+    pane.appendChild(more);
+    pane.moreObserver = new IntersectionObserver((entries) => {
+      if (!entries.some((entry) => entry.isIntersecting)) return;
+      const end = Math.min(shownBlocks + kBlocksAtOnce, blocks.length);
+      more.insertAdjacentHTML('beforebegin', blocks.slice(shownBlocks, end).join(''));
+      shownBlocks = end;
+      if (shownBlocks === blocks.length) {
+        pane.moreObserver.disconnect();
+        more.remove();
+      }
+    }, { root: pane, rootMargin: '600px' });
+    pane.moreObserver.observe(more);
   }
 
   function showDescription(title, lines) {
