@@ -10,6 +10,7 @@ packages=(
   libreoffice-writer-nogui poppler-utils locales qt6-translations-l10n time
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
   exfatprogs exfat-fuse  # a USB stick's file system, for the save tests
+  emscripten nodejs chromium
 )
 
 missing=()
@@ -22,6 +23,11 @@ done
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
+fi
+
+# The web page's browser tests need npm; a Node.js from elsewhere may bring its own.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
 fi
 
 if [ "${#missing[@]}" -gt 0 ]; then

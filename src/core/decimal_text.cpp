@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <utility>
+#include <version>
 
 namespace dc {
 namespace {
@@ -26,6 +28,30 @@ constexpr std::pair<uint64_t, int> kZeroSteps[] = {{100000000, 8}, {10000, 4}, {
 // spare, so that the short copies below are fixed-size moves that stay inline.
 constexpr int kChunk = 24;
 static_assert(kDecimalTextCapacity >= 1 + 2 + 323 + 17 + kChunk);
+
+// The bits of x. Some standard libraries (Emscripten's) have no std::bit_cast yet.
+uint64_t BitsOf(double x) {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<uint64_t>(x);
+#else
+  uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+#endif
+}
+
+// x in scientific notation with 15 significant digits, rounded correctly from its binary
+// value: "d.dddddddddddddde-XXX". Where the standard library has no floating-point
+// std::to_chars (Emscripten's), its printf rounds the same way; the reader below takes the
+// digits alone, so the decimal point printf writes does not matter.
+const char* WriteScientific(double x, char* text, size_t size) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(text, text + size, x, std::chars_format::scientific, 14).ptr;
+#else
+  const int length = std::snprintf(text, size, "%.14e", x);
+  return text + length;
+#endif
+}
 
 // Copies `count` <= kChunk characters; `from` and `to` have kChunk of them.
 char* CopyShort(char* to, const char* from, int count) {
@@ -65,7 +91,7 @@ char* LayOut(const char* digits, int count, int whole_digits, char* out) {
 // below decides) and for values too small or too large for the table.
 char* WriteFifteenDigits(double x, char* out) {
   // 10^e <= x < 10^(e + 2) for e = floor(log10 2 * binary exponent).
-  const int binary_exponent = static_cast<int>(std::bit_cast<uint64_t>(x) >> 52) - 1023;
+  const int binary_exponent = static_cast<int>(BitsOf(x) >> 52) - 1023;
   const int decimal_exponent = (binary_exponent * 78913) >> 18;
   int places = 14 - decimal_exponent;
   constexpr int kMostPlaces = static_cast<int>(std::size(kPowersOfTen)) - 1;
@@ -95,13 +121,13 @@ char* WriteFifteenDigits(double x, char* out) {
 // Any other value: rounded to 15 significant digits, correctly from the binary value.
 char* WriteRounded(double x, char* out) {
   char text[48];  // d.dddddddddddddde-XXX
-  const char* end =
-      std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 14).ptr;
+  const char* end = WriteScientific(x, text, sizeof text);
   const char* e = static_cast<const char*>(std::memchr(text, 'e', static_cast<size_t>(end - text)));
   char digits[2 * kChunk];
-  digits[0] = text[0];
-  std::memcpy(digits + 1, text + 2, static_cast<size_t>(e - text - 2));
-  int count = static_cast<int>(e - text - 1);
+  int count = 0;
+  for (const char* c = text; c != e; ++c) {
+    if (*c >= '0' && *c <= '9') digits[count++] = *c;
+  }
   while (count > 1 && digits[count - 1] == '0') --count;
   int exponent = 0;
   const char* exponent_digits = e + 2;

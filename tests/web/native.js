@@ -1,0 +1,44 @@
+// The native command line's output for a run, to hold the web page's against.
+'use strict';
+
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+// The text the command line prints for cards first..last of a set and level with a seed.
+function nativeText(cli, action, level, first, last, seed) {
+  return execFileSync(cli, ['--set', action, '--level', level, '--from', first, '--to', last,
+    '--seed', seed].map(String), { encoding: 'utf8', maxBuffer: 1 << 28 });
+}
+
+// The two RTF files the command line writes for that run: { name: bytes }.
+function nativeRtf(cli, action, level, first, last, seed) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dc-native-rtf-'));
+  try {
+    execFileSync(cli, ['--set', action, '--level', level, '--from', first, '--to', last,
+      '--seed', seed, '--format', 'rtf', '--out', folder].map(String));
+    const files = {};
+    for (const name of fs.readdirSync(folder)) files[name] = fs.readFileSync(path.join(folder, name));
+    return files;
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The lines of card `number` and of its answers block in a command-line text: from its header
+// through the empty line after it.
+function cardBlocks(text, action, number) {
+  const lines = text.split('\n');
+  const block = (header) => {
+    const start = lines.indexOf(header);
+    if (start < 0) throw new Error('no line "' + header + '" in the native text');
+    return lines.slice(start, lines.indexOf('', start) + 1);
+  };
+  return {
+    card: block('Вариант ' + action + '.' + number + '.'),
+    answers: block(action + '.' + number + '.'),
+  };
+}
+
+module.exports = { nativeText, nativeRtf, cardBlocks };

@@ -1,0 +1,351 @@
+// The built web page in Debian's chromium, used as a teacher uses it: its cards equal the
+// native ones for its key, a key brings a card back, a print of 30 cards keeps every card
+// whole on A4, "Сохранить" downloads the command line's RTF files, a bad key is explained.
+//   node --no-experimental-fetch page_test.js SITE_DIR CLI
+'use strict';
+
+const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { serveFolder } = require('./static_server.js');
+const { launchChromium, kChromium } = require('./browser.js');
+const { nativeText, nativeRtf, cardBlocks } = require('./native.js');
+const { pdfPages, textLines } = require('./pdf_words.js');
+
+const kSkip = 77;
+const [siteDir, cli] = process.argv.slice(2).map((arg) => path.resolve(arg));
+const createEngine = require(path.join(siteDir, 'engine.js'));
+const { wrapEngine } = require(path.join(siteDir, 'engine-api.js'));
+
+const kMmToPt = 72 / 25.4;
+const kA4 = { width: 210 * kMmToPt, height: 297 * kMmToPt };
+const kNameLine = 'Фамилия, имя ____________ Класс ____ Дата ______';
+
+// DC_WEB_TEST_FILTER=text runs only the checks whose names hold that text.
+const kFilter = process.env.DC_WEB_TEST_FILTER || '';
+let failures = 0;
+async function check(name, body) {
+  if (!name.includes(kFilter)) {
+    console.log('skip ' + name + ' (DC_WEB_TEST_FILTER)');
+    return;
+  }
+  try {
+    await body();
+    console.log('ok   ' + name);
+  } catch (error) {
+    failures += 1;
+    console.log('FAIL ' + name + '\n' + String(error.stack || error).slice(0, 3000));
+  }
+}
+
+// A fresh page at the site; every request it makes is recorded.
+async function openPage(browser, url, viewport) {
+  const page = await browser.newPage();
+  page.requests = [];
+  page.errors = [];
+  page.on('request', (request) => page.requests.push(request.url()));
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.setViewport(viewport || { width: 1280, height: 900 });
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready]');
+  return page;
+}
+
+async function text(page, selector) {
+  return page.$eval(selector, (node) => node.textContent);
+}
+
+async function paneLines(page, selector) {
+  return page.$$eval(selector + ' .line', (lines) => lines.map((line) => line.textContent));
+}
+
+// Types into a field as a user does: focus, select what is there, type over it.
+async function typeInto(page, selector, value) {
+  await page.focus(selector);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(String(value));
+}
+
+// Chooses a radio button from the keyboard.
+async function choose(page, name, value) {
+  await page.focus(`input[name="${name}"][value="${value}"]`);
+  await page.keyboard.press('Space');
+}
+
+async function waitForStatus(page, start) {
+  await page.waitForFunction((prefix) =>
+    document.getElementById('status').textContent.startsWith(prefix), { timeout: 60000 }, start);
+}
+
+// Makes cards first..last of a set and level with the keyboard alone; returns the key.
+async function makeCards(page, action, level, first, last) {
+  await choose(page, 'action', action);
+  await page.waitForFunction(() => !document.getElementById('make').disabled);
+  await choose(page, 'level', level);
+  await typeInto(page, '#first', first);
+  await typeInto(page, '#last', last);
+  await page.keyboard.press('Enter');
+  await waitForStatus(page, 'Готово');
+  return text(page, '#run-key');
+}
+
+// The print dialog is the system's: the page's print goes to a PDF instead. Without a button,
+// what the browser prints as it stands.
+async function printToPdf(page, button, file) {
+  await page.evaluate(() => { window.print = () => {}; });
+  if (button) await page.click(button);
+  await page.pdf({ path: file, preferCSSPageSize: true });
+  await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+  return pdfPages(file);
+}
+
+function assertA4(pages) {
+  for (const [index, page] of pages.entries()) {
+    assert.ok(Math.abs(page.width - kA4.width) < 1 && Math.abs(page.height - kA4.height) < 1,
+      `page ${index + 1} is ${page.width} x ${page.height} pt, not A4`);
+  }
+}
+
+async function main() {
+  if (!fs.existsSync(kChromium)) {
+    console.log('SKIP: no chromium at ' + kChromium + ' (Debian package chromium)');
+    process.exit(kSkip);
+  }
+  const engine = wrapEngine(await createEngine());
+  const seedOf = (key) => engine.runKey(key).seed;
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'dc-web-test-'));
+  const server = await serveFolder(siteDir);
+  const { browser, close } = await launchChromium();
+
+  await check('at start the page asks for an action and shows what every card holds',
+    async () => {
+      const page = await openPage(browser, server.url);
+      assert.strictEqual(await text(page, '#status'), 'Выберите действие.');
+      assert.strictEqual(await text(page, '#cards-title'), 'Описание');
+      assert.strictEqual((await paneLines(page, '#cards'))[0], 'Все карточки однотипны.');
+      assert.ok(await page.$eval('#make', (button) => button.disabled));
+      await choose(page, 'action', 5);
+      await waitForStatus(page, 'Нажмите кнопку Сформировать.');
+      assert.strictEqual(await text(page, '#cards-title'), 'Виды примеров');
+      assert.strictEqual((await paneLines(page, '#cards'))[0], 'Деление десятичных дробей:');
+      assert.strictEqual(await text(page, '#status'), 'Нажмите кнопку Сформировать.');
+      await page.close();
+    });
+
+  await check('the cards and answers of a run are the native ones for its key', async () => {
+    const page = await openPage(browser, server.url);
+    const key = await makeCards(page, 3, 2, 5, 12);
+    assert.match(key, /^[0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4}$/);
+    assert.strictEqual(await text(page, '#count'), 'Всего карточек: 8');
+    assert.strictEqual(await text(page, '#cards-title'), 'Карточки');
+    const shown = (await paneLines(page, '#cards')).concat(await paneLines(page, '#answers'));
+    const native = nativeText(cli, 3, 2, 5, 12, seedOf(key));
+    assert.strictEqual(shown.map((line) => line + '\n').join(''), native);
+    const elsewhere = page.requests.filter((url) => !url.startsWith(server.url));
+    assert.deepStrictEqual(elsewhere, [], 'requests that left the page');
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+
+  await check('a key typed in brings one card of its series back as it was', async () => {
+    const first = await openPage(browser, server.url);
+    const key = await makeCards(first, 7, 3, 1, 20);
+    await first.close();
+    const native = cardBlocks(nativeText(cli, 7, 3, 1, 20, seedOf(key)), 7, 17);
+
+    const page = await openPage(browser, server.url);
+    await typeInto(page, '#key', key.toLowerCase().replace(/-/g, ' '));
+    await typeInto(page, '#key-first', 17);
+    await typeInto(page, '#key-last', 17);
+    await page.keyboard.press('Enter');
+    await waitForStatus(page, 'Готово');
+    assert.deepStrictEqual(await paneLines(page, '#cards'), native.card);
+    assert.deepStrictEqual(await paneLines(page, '#answers'), native.answers);
+    assert.strictEqual(await text(page, '#run-key'), key);
+    assert.ok(await page.$eval('input[name="action"][value="7"]', (input) => input.checked));
+    assert.ok(await page.$eval('input[name="level"][value="3"]', (input) => input.checked));
+    assert.strictEqual(await page.$eval('#first', (input) => input.value), '17');
+    assert.strictEqual(await page.$eval('#last', (input) => input.value), '17');
+    await page.close();
+  });
+
+  await check('a key that cannot be read is explained in Russian and changes nothing',
+    async () => {
+      const page = await openPage(browser, server.url);
+      const key = await makeCards(page, 1, 1, 1, 3);
+      const before = await paneLines(page, '#cards');
+      const typo = key.slice(0, 5) + (key[5] === 'X' ? 'Y' : 'X') + key.slice(6);
+      const cases = [
+        [typo, 'Ключ серии введён с ошибкой: проверьте каждый знак.'],
+        ['3K7Q', 'Ключ серии — это 12 букв и цифр, например 3K7Q-M2XP-A9TB.'],
+      ];
+      for (const [typed, message] of cases) {
+        await typeInto(page, '#key', typed);
+        await page.click('#restore');
+        await page.waitForFunction((expected) =>
+          document.getElementById('key-error').textContent === expected, { timeout: 5000 },
+        message);
+        assert.deepStrictEqual(await paneLines(page, '#cards'), before);
+        assert.strictEqual(await text(page, '#run-key'), key);
+      }
+      await page.close();
+    });
+
+  await check('a print of 30 cards gives A4 pages with every card whole in its cell', async () => {
+    const page = await openPage(browser, server.url);
+    const key = await makeCards(page, 7, 1, 1, 30);
+    const native = nativeText(cli, 7, 1, 1, 30, seedOf(key));
+    const pages = await printToPdf(page, '#print', path.join(work, 'cards.pdf'));
+    assertA4(pages);
+    assert.strictEqual(pages.length, 5, '6 cards to a page');
+    // The grid of 2 x 3 cells inside margins of 10 mm.
+    const margin = 10 * kMmToPt;
+    const cellWidth = (kA4.width - 2 * margin) / 2;
+    const cellHeight = (kA4.height - 2 * margin) / 3;
+    const seen = new Set();
+    for (const [index, sheet] of pages.entries()) {
+      const cells = new Map();
+      for (const word of sheet.words) {
+        const column = Math.floor((word.x0 - margin) / cellWidth);
+        const row = Math.floor((word.y0 - margin) / cellHeight);
+        const x1Column = Math.floor((word.x1 - margin - 0.01) / cellWidth);
+        const y1Row = Math.floor((word.y1 - margin - 0.01) / cellHeight);
+        assert.ok(column === x1Column && row === y1Row, `"${word.text}" crosses a cut line`);
+        const cell = row * 2 + column;
+        if (!cells.has(cell)) cells.set(cell, []);
+        cells.get(cell).push(word);
+      }
+      for (const words of cells.values()) {
+        const lines = textLines(words);
+        assert.strictEqual(lines[0], key, 'the key first, in the corner');
+        const number = /^Вариант 7\.(\d+)\.$/.exec(lines[1]);
+        assert.ok(number, `page ${index + 1}: a cell starts with "${lines[1]}"`);
+        const card = cardBlocks(native, 7, Number(number[1])).card;
+        const expected = [card[0], kNameLine].concat(
+          card.slice(1, 13).map((line) => line.replace(/-/g, '\u2212')));
+        assert.deepStrictEqual(lines.slice(1), expected);
+        seen.add(Number(number[1]));
+      }
+    }
+    assert.strictEqual(seen.size, 30, 'every card once');
+    await page.close();
+  });
+
+  await check("the browser's own print command prints the cards sheet too", async () => {
+    const page = await openPage(browser, server.url);
+    await makeCards(page, 5, 2, 1, 6);
+    // The browser announces its print as it does for Ctrl+P.
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const pages = await printToPdf(page, null, path.join(work, 'own-print.pdf'));
+    assert.strictEqual(pages.length, 1);
+    const headers = pages[0].words.filter((word) => /^5\.[1-6]\.$/.test(word.text));
+    assert.strictEqual(headers.length, 6);
+    const nameLines = pages[0].words.filter((word) => word.text === 'Фамилия,');
+    assert.strictEqual(nameLines.length, 6, 'a name line on every card');
+    await page.close();
+  });
+
+  await check('the answers print keeps each block whole and the key on every page', async () => {
+    const page = await openPage(browser, server.url);
+    const key = await makeCards(page, 7, 1, 1, 60);
+    const pages = await printToPdf(page, '#print-answers', path.join(work, 'answers.pdf'));
+    assertA4(pages);
+    assert.ok(pages.length >= 2, 'the test needs more than one page of answers');
+    const headers = [];
+    for (const [index, sheet] of pages.entries()) {
+      assert.ok(textLines(sheet.words).includes('Ключ серии: ' + key), `page ${index + 1}`);
+      // A block lies in one column of one page: its twelve answers follow its header there.
+      const half = kA4.width / 2;
+      for (const side of [0, 1]) {
+        const words = sheet.words.filter((word) => (word.x0 >= half) === (side === 1));
+        const lines = textLines(words).filter((line) => !line.startsWith('Ключ серии'));
+        let open = null;
+        for (const line of lines) {
+          const header = /^Вариант 7\.(\d+)\.$/.exec(line);
+          if (header) {
+            assert.ok(!open || open.has('12)'), 'a block ends before the next header');
+            open = new Set();
+            headers.push(Number(header[1]));
+          } else {
+            assert.ok(open, `page ${index + 1} column ${side + 1} starts inside a block`);
+            for (const word of line.split(' ')) if (/^\d+\)$/.test(word)) open.add(word);
+          }
+        }
+        assert.ok(!open || open.size === 12, `page ${index + 1}: a block is cut`);
+      }
+    }
+    assert.deepStrictEqual(headers.sort((a, b) => a - b), Array.from({ length: 60 }, (_, i) => i + 1));
+    await page.close();
+  });
+
+  await check('"Сохранить" downloads the RTF files of the command line, named as the window names them',
+    async () => {
+      const page = await openPage(browser, server.url);
+      const folder = fs.mkdtempSync(path.join(work, 'downloads-'));
+      const session = await page.createCDPSession();
+      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+      const key = await makeCards(page, 2, 3, 9, 15);
+      await page.click('#save');
+      const expected = nativeRtf(cli, 2, 3, 9, 15, seedOf(key));
+      const names = ['ВДД_9-15_сложный_ответы.rtf', 'ВДД_9-15_сложный_примеры.rtf'];
+      assert.deepStrictEqual(Object.keys(expected).sort(), names);
+      const deadline = Date.now() + 20000;
+      while (names.some((name) => !fs.existsSync(path.join(folder, name)))
+        && Date.now() < deadline) {
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      assert.deepStrictEqual(fs.readdirSync(folder).sort(), names);
+      for (const name of names) {
+        assert.ok(fs.readFileSync(path.join(folder, name)).equals(expected[name]), name);
+      }
+      await page.close();
+    });
+
+  await check('a long run shows every card as the pane is scrolled, and goes to the RTF files '
+    + 'rather than the printer',
+    async () => {
+      const page = await openPage(browser, server.url);
+      const key = await makeCards(page, 1, 1, 1, 501);
+      // The pane shows the later cards as it is scrolled to them.
+      for (let i = 0; i < 20 && await page.$('#cards .more'); ++i) {
+        await page.$eval('#cards', (pane) => { pane.scrollTop = pane.scrollHeight; });
+        await new Promise((resolve) => setTimeout(resolve, 200));
+      }
+      const native = nativeText(cli, 1, 1, 1, 501, seedOf(key));
+      const cards = native.slice(0, native.indexOf('\n1.1.\n') + 1);
+      assert.strictEqual((await paneLines(page, '#cards')).map((line) => line + '\n').join(''),
+        cards);
+      await page.evaluate(() => { window.print = () => { document.body.dataset.printed = '1'; }; });
+      await page.click('#print');
+      const status = await text(page, '#status');
+      assert.ok(status.startsWith('Печать из браузера — не больше 500 карточек за раз (сейчас 501).'),
+        status);
+      assert.strictEqual(await page.$eval('body', (body) => body.dataset.printed), undefined);
+      await page.close();
+    });
+
+  await check('at 200 % zoom the page needs no sideways scrolling', async () => {
+    const page = await openPage(browser, server.url, { width: 640, height: 450,
+      deviceScaleFactor: 2 });
+    const widths = await page.evaluate(() => [document.documentElement.scrollWidth,
+      document.documentElement.clientWidth]);
+    assert.ok(widths[0] <= widths[1], `content ${widths[0]} px in a window of ${widths[1]} px`);
+    await page.close();
+  });
+
+  await close();
+  await server.close();
+  fs.rmSync(work, { recursive: true, force: true });
+  if (failures) {
+    console.log(failures + ' check(s) failed');
+    process.exit(1);
+  }
+}
+
+main().catch((error) => {
+  console.log(String(error.stack || error));
+  process.exit(1);
+});
