@@ -194,17 +194,23 @@ async function main() {
       await page.close();
     });
 
-  await check('a print of 30 cards gives A4 pages with every card whole in its cell', async () => {
+  // Cards printed as the sheet settings say: A4 pages of a fixed grid of columns x rows cells
+  // inside margins of 10 mm, each cell holding one whole card (the key in its corner, the
+  // header, the name line when asked for, twelve examples with a typographic minus).
+  async function checkCardsSheet(settings) {
+    const { action, level, count, perPage, fontPt, nameLine, columns, rows } = settings;
     const page = await openPage(browser, server.url);
-    const key = await makeCards(page, 7, 1, 1, 30);
-    const native = nativeText(cli, 7, 1, 1, 30, seedOf(key));
+    const key = await makeCards(page, action, level, 1, count);
+    await page.select('#per-page', String(perPage));
+    await page.select('#font-size', String(fontPt));
+    if (!nameLine) await page.click('#name-line');
+    const native = nativeText(cli, action, level, 1, count, seedOf(key));
     const pages = await printToPdf(page, '#print', path.join(work, 'cards.pdf'));
     assertA4(pages);
-    assert.strictEqual(pages.length, 5, '6 cards to a page');
-    // The grid of 2 x 3 cells inside margins of 10 mm.
+    assert.strictEqual(pages.length, Math.ceil(count / perPage), perPage + ' cards to a page');
     const margin = 10 * kMmToPt;
-    const cellWidth = (kA4.width - 2 * margin) / 2;
-    const cellHeight = (kA4.height - 2 * margin) / 3;
+    const cellWidth = (kA4.width - 2 * margin) / columns;
+    const cellHeight = (kA4.height - 2 * margin) / rows;
     const seen = new Set();
     for (const [index, sheet] of pages.entries()) {
       const cells = new Map();
@@ -214,25 +220,56 @@ async function main() {
         const x1Column = Math.floor((word.x1 - margin - 0.01) / cellWidth);
         const y1Row = Math.floor((word.y1 - margin - 0.01) / cellHeight);
         assert.ok(column === x1Column && row === y1Row, `"${word.text}" crosses a cut line`);
-        const cell = row * 2 + column;
+        const cell = row * columns + column;
         if (!cells.has(cell)) cells.set(cell, []);
         cells.get(cell).push(word);
       }
       for (const words of cells.values()) {
         const lines = textLines(words);
         assert.strictEqual(lines[0], key, 'the key first, in the corner');
-        const number = /^Вариант 7\.(\d+)\.$/.exec(lines[1]);
-        assert.ok(number, `page ${index + 1}: a cell starts with "${lines[1]}"`);
-        const card = cardBlocks(native, 7, Number(number[1])).card;
-        const expected = [card[0], kNameLine].concat(
+        const header = new RegExp('^Вариант ' + action + '\\.(\\d+)\\.$').exec(lines[1]);
+        assert.ok(header, `page ${index + 1}: a cell starts with "${lines[1]}"`);
+        const card = cardBlocks(native, action, Number(header[1])).card;
+        const expected = [card[0]].concat(nameLine ? [kNameLine] : [],
           card.slice(1, 13).map((line) => line.replace(/-/g, '\u2212')));
         assert.deepStrictEqual(lines.slice(1), expected);
-        seen.add(Number(number[1]));
+        seen.add(Number(header[1]));
       }
     }
-    assert.strictEqual(seen.size, 30, 'every card once');
+    assert.strictEqual(seen.size, count, 'every card once');
     await page.close();
+  }
+
+  await check('a print of 30 cards gives A4 pages with every card whole in its cell', () =>
+    checkCardsSheet({ action: 7, level: 1, count: 30, perPage: 6, fontPt: 12, nameLine: true,
+      columns: 2, rows: 3 }));
+
+  await check('the other sheet settings keep every card whole in its cell too', async () => {
+    const layouts = [
+      { action: 3, level: 3, count: 9, perPage: 4, fontPt: 16, nameLine: true, columns: 2,
+        rows: 2 },
+      { action: 5, level: 2, count: 16, perPage: 8, fontPt: 12, nameLine: false, columns: 2,
+        rows: 4 },
+      { action: 2, level: 3, count: 2, perPage: 1, fontPt: 14, nameLine: true, columns: 1,
+        rows: 1 },
+      { action: 7, level: 3, count: 7, perPage: 6, fontPt: 14, nameLine: true, columns: 2,
+        rows: 3 },
+    ];
+    for (const layout of layouts) await checkCardsSheet(layout);
   });
+
+  await check('a count of cards that does not fit its type size is refused with one that does',
+    async () => {
+      const page = await openPage(browser, server.url);
+      await page.select('#font-size', '16');
+      await page.select('#per-page', '8');
+      assert.strictEqual(await text(page, '#fit'),
+        'При шрифте 16 пт на странице помещается не больше 4 карточек.');
+      await page.click('#fit-fix');
+      assert.strictEqual(await page.$eval('#per-page', (select) => select.value), '4');
+      assert.strictEqual(await text(page, '#fit'), '');
+      await page.close();
+    });
 
   await check("the browser's own print command prints the cards sheet too", async () => {
     const page = await openPage(browser, server.url);

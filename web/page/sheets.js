@@ -7,21 +7,23 @@
   const kPageWidthMm = 190;
   const kPageHeightMm = 277;
   const kMmPerPoint = 25.4 / 72;
-  const kLineHeight = 1.2;
-  const kKeyScale = 0.7;  // the key's type against the card's
-  const kCellPaddingMm = 4;
+  const kLineHeight = 1.12;  // as the sheet's CSS sets it
+  const kCellPaddingMm = 3;
 
   // Columns and rows of the grid for each count of cards per page.
   const kGrids = { 1: [1, 1], 2: [1, 2], 4: [2, 2], 6: [2, 3], 8: [2, 4] };
   const kCounts = [1, 2, 4, 6, 8];
 
   const kNameLine = 'Фамилия, имя ____________ Класс ____ Дата ______';
+  // The name line is about this many times its type size wide; in a narrow cell its type is
+  // made smaller so that it keeps to one line.
+  const kNameLineEms = 25;
 
-  // The height a card needs: its header, the name line, twelve examples and the key.
+  // The height a card needs: its header, the name line and twelve examples (the key sits in
+  // the corner beside the header).
   function cardHeightMm(fontPt, nameLine) {
     const lines = 1 + (nameLine ? 1 : 0) + 12;
-    const points = (lines + kKeyScale) * fontPt * kLineHeight;
-    return points * kMmPerPoint + 2 * kCellPaddingMm;
+    return lines * fontPt * kLineHeight * kMmPerPoint + 2 * kCellPaddingMm;
   }
 
   function fits(perPage, fontPt, nameLine) {
@@ -78,6 +80,9 @@
     container.style.setProperty('--card-font', options.fontPt + 'pt');
     container.style.setProperty('--columns', columns);
     container.style.setProperty('--rows', rows);
+    const cellWidthPt = (kPageWidthMm / columns - 2 * kCellPaddingMm) / kMmPerPoint;
+    const namePt = Math.min(0.9 * options.fontPt, cellWidthPt / kNameLineEms);
+    container.style.setProperty('--name-font', namePt.toFixed(2) + 'pt');
     const cards = splitBlocks(result.cards);
     let page = null;
     cards.forEach((card, index) => {
