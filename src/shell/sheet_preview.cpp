@@ -27,8 +27,10 @@
 namespace dc::shell {
 namespace {
 
-// A run short enough to finish within this shows no progress.
+// A run short enough to finish within this shows no progress, and so does one of few pages
+// however slow the machine is.
 constexpr int kProgressDelayMilliseconds = 400;
+constexpr int kPagesWorthProgress = 50;
 
 const QString kCardsTitle = QStringLiteral("Карточки");
 const QString kAnswersTitle = QStringLiteral("Ответы");
@@ -219,6 +221,7 @@ void SheetPreview::ShowPage(int page) {
 
 bool SheetPreview::WithProgress(int pages,
                                 const std::function<bool(const std::function<bool(int)>&)>& paint) {
+  if (pages < kPagesWorthProgress) return paint([](int) { return true; });
   QProgressDialog progress(QStringLiteral("Подготовка страниц…"), QStringLiteral("Отмена"), 0,
                            pages, this);
   progress.setWindowTitle(windowTitle());
