@@ -1,7 +1,6 @@
 // A run's series key on standard error, and --key bringing the run, or one card of it, back.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "cli/cli_app.h"
@@ -12,10 +11,18 @@ namespace {
 
 // The key of the "ключ серии: 3K7Q-M2XP-A9TB" line that ends a run on standard error.
 std::string KeyOf(const CliResult& result) {
-  static const std::regex line("^ключ серии: ([0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4})\n$");
-  std::smatch match;
-  if (!std::regex_match(result.err, match, line)) return {};
-  return match[1];
+  const std::string prefix = "ключ серии: ";
+  const std::string& err = result.err;
+  if (err.size() != prefix.size() + 15 || err.rfind(prefix, 0) != 0 || err.back() != '\n') {
+    return {};
+  }
+  const std::string key = err.substr(prefix.size(), 14);
+  for (size_t i = 0; i < key.size(); ++i) {
+    const char c = key[i];
+    const bool hyphen = i == 4 || i == 9;
+    if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return {};
+  }
+  return key;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
