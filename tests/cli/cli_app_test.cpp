@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "cli_runner.h"
@@ -72,15 +72,22 @@ TEST(Cli, HelpPrintsUsage) {
 
 // "decimal-cards-cli 1.2.3" on one line, even beside the options a run needs.
 TEST(Cli, VersionPrintsTheProgramAndItsVersion) {
+  const std::string program = "decimal-cards-cli ";
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--version"},
         std::vector<std::string>{"--set", "1", "--level", "1", "--version"}}) {
     const CliResult result = RunTool(args);
     EXPECT_EQ(result.status, kExitOk);
-    EXPECT_TRUE(
-        std::regex_match(result.out, std::regex("decimal-cards-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-        << result.out;
     EXPECT_TRUE(result.err.empty());
+    ASSERT_TRUE(result.out.starts_with(program) && result.out.ends_with("\n")) << result.out;
+    const std::string version =
+        result.out.substr(program.size(), result.out.size() - program.size() - 1);
+    EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+    EXPECT_TRUE(!version.starts_with('.') && !version.ends_with('.') &&
+                version.find("..") == std::string::npos &&
+                std::all_of(version.begin(), version.end(),
+                            [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
+        << version;
   }
 }
 
