@@ -123,9 +123,15 @@ int AtomicSave::KeepOldFile(const StagedFile& file, const std::string& token, Re
   if (S_ISDIR(old_file.st_mode)) return EISDIR;
   if (S_ISREG(old_file.st_mode)) {
     // The owner first: a change of owner clears the set-user-ID and set-group-ID bits.
-    (void)::fchownat(folder_fd_, file.temporary.c_str(), old_file.st_uid, old_file.st_gid,
-                     AT_SYMLINK_NOFOLLOW);
-    (void)::fchmodat(folder_fd_, file.temporary.c_str(), old_file.st_mode & 07777, 0);
+    // Only root may give a file away: otherwise the new file stays the process's own.
+    if (::fchownat(folder_fd_, file.temporary.c_str(), old_file.st_uid, old_file.st_gid,
+                   AT_SYMLINK_NOFOLLOW) != 0) {
+      errno = 0;
+    }
+    // A private file must not come back readable by all: a mode that cannot be kept fails.
+    if (::fchmodat(folder_fd_, file.temporary.c_str(), old_file.st_mode & 07777, 0) != 0) {
+      return errno;
+    }
   }
   const std::string copy = CompanionName(file.name, token, true);
   if (link_(folder_fd_, file.name.c_str(), copy.c_str()) == 0) {

@@ -54,15 +54,18 @@ bool Completed(const CardRunResult& result, const RunContext& ctx, std::ostream&
   return false;
 }
 
-int WriteRtfFiles(const CliOptions& options, RtfDocument& cards, RtfDocument& answers,
-                  std::ostream& out, std::ostream& err) {
+// Both files of a run saved all or nothing, named after the run with `extension`, and listed
+// on `out`.
+int SavePair(const CliOptions& options, const char* extension,
+             const std::vector<std::string_view>& cards,
+             const std::vector<std::string_view>& answers, std::ostream& out, std::ostream& err) {
   const std::string base =
       SavedFilesBaseName(options.action, options.beg_number, options.end_number, options.level);
-  const std::string cards_name = base + kCardsFileSuffix + ".rtf";
-  const std::string answers_name = base + kAnswersFileSuffix + ".rtf";
+  const std::string cards_name = base + kCardsFileSuffix + extension;
+  const std::string answers_name = base + kAnswersFileSuffix + extension;
   AtomicSave save(options.out_dir);
-  std::string error = save.Stage(cards_name, cards.Finish().Pieces());
-  if (error.empty()) error = save.Stage(answers_name, answers.Finish().Pieces());
+  std::string error = save.Stage(cards_name, cards);
+  if (error.empty()) error = save.Stage(answers_name, answers);
   if (error.empty()) error = save.Publish();
   for (const std::string& note : save.Notes()) {
     err << "decimal-cards-cli: " << TerminalLine(note) << '\n';
@@ -74,6 +77,11 @@ int WriteRtfFiles(const CliOptions& options, RtfDocument& cards, RtfDocument& an
   errno = 0;
   out << save.PathOf(cards_name) << '\n' << save.PathOf(answers_name) << '\n';
   return FinishOutput(out, err, true);
+}
+
+int WriteRtfFiles(const CliOptions& options, RtfDocument& cards, RtfDocument& answers,
+                  std::ostream& out, std::ostream& err) {
+  return SavePair(options, ".rtf", cards.Finish().Pieces(), answers.Finish().Pieces(), out, err);
 }
 
 // The key that brings the run back, on its own line of `err`, once the run is out.
@@ -112,21 +120,7 @@ int WritePdfFiles(const CliOptions& options, const Document& cards, const Docume
         << '\n';
     return kExitUsage;
   }
-  const std::string base =
-      SavedFilesBaseName(options.action, options.beg_number, options.end_number, options.level);
-  const std::string cards_name = base + kCardsFileSuffix + ".pdf";
-  const std::string answers_name = base + kAnswersFileSuffix + ".pdf";
-  AtomicSave save(options.out_dir);
-  std::string error = save.Stage(cards_name, {sheets.cards_pdf});
-  if (error.empty()) error = save.Stage(answers_name, {sheets.answers_pdf});
-  if (error.empty()) error = save.Publish();
-  if (!error.empty()) {
-    err << "decimal-cards-cli: " << TerminalLine(error) << '\n';
-    return kExitRunFailed;
-  }
-  errno = 0;
-  out << save.PathOf(cards_name) << '\n' << save.PathOf(answers_name) << '\n';
-  return FinishOutput(out, err, true);
+  return SavePair(options, ".pdf", {sheets.cards_pdf}, {sheets.answers_pdf}, out, err);
 }
 
 }  // namespace
