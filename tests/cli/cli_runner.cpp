@@ -127,4 +127,13 @@ void WriteFile(const fs::path& path, const std::string& contents) {
   std::ofstream(path, std::ios::binary) << contents;
 }
 
+std::string WithoutKeyLine(const std::string& err) {
+  const std::string prefix = "ключ серии: ";
+  const size_t at = err.starts_with(prefix) ? 0 : err.rfind("\n" + prefix);
+  if (at == std::string::npos) return err;
+  const size_t start = at == 0 ? 0 : at + 1;
+  const size_t end = err.find('\n', start);
+  return err.substr(0, start) + (end == std::string::npos ? "" : err.substr(end + 1));
+}
+
 }  // namespace dc::cli

@@ -26,6 +26,9 @@ CliResult RunCommand(const std::vector<std::string>& command);
 // True when `err` is exactly one line starting with the program's name.
 bool IsOneErrorLine(const std::string& err);
 
+// `err` without the "ключ серии: …" line that ends every successful run.
+std::string WithoutKeyLine(const std::string& err);
+
 // A fresh empty folder under the system's temporary folder (or under `parent`), removed with
 // everything in it.
 class TempFolder {

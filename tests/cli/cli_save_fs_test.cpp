@@ -293,11 +293,12 @@ TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
     // The next save writes another pair (cards 1..2) into the folder.
     const CliResult result = RunTool(SaveArgs(folder.path(), "7", "2"));
     ASSERT_EQ(result.status, kExitOk) << c.what << ": " << result.err;
+    const std::string notes = WithoutKeyLine(result.err);
     if (c.told == nullptr) {
-      EXPECT_EQ(result.err, "") << c.what;
+      EXPECT_EQ(notes, "") << c.what;
     } else {
-      EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
-      EXPECT_NE(result.err.find("interrupted save"), std::string::npos) << c.what;
+      EXPECT_TRUE(IsOneErrorLine(notes)) << c.what << ": " << result.err;
+      EXPECT_NE(notes.find("interrupted save"), std::string::npos) << c.what;
       EXPECT_NE(result.err.find(answers), std::string::npos) << c.what << ": " << result.err;
       EXPECT_NE(result.err.find(c.told), std::string::npos) << c.what << ": " << result.err;
     }
