@@ -1,10 +1,6 @@
 #include "shell/recent_folder.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <optional>
 
 #include "shell/settings.h"
 
@@ -13,20 +9,6 @@ namespace {
 
 constexpr std::string_view kSection = "RecentFolder";
 constexpr std::string_view kKey = "Path";
-// A settings file is a few hundred bytes; anything far larger is not ours to read or rewrite.
-constexpr qint64 kLargestSettingsFile = 1 << 20;
-
-// The text of the settings file: empty when there is none, nothing when it cannot be read.
-std::optional<QByteArray> ReadSettingsText(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) return QByteArray();
-  if (!info.isFile() || info.size() > kLargestSettingsFile) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray text = file.read(kLargestSettingsFile + 1);
-  if (text.size() > kLargestSettingsFile) return std::nullopt;
-  return text;
-}
 
 }  // namespace
 
@@ -43,8 +25,7 @@ std::string WriteRecentFolder(std::string_view ini, const QString& folder) {
 QString RecentFolder(const QString& settings_path) {
   const auto text = ReadSettingsText(settings_path);
   if (!text) return {};
-  const QString folder =
-      ReadRecentFolder(std::string_view(text->constData(), static_cast<size_t>(text->size())));
+  const QString folder = ReadRecentFolder(*text);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
   return folder;
 }
@@ -61,17 +42,8 @@ void RememberFolder(const QString& settings_path, const QString& file_or_folder)
   }
   const auto old_text = ReadSettingsText(settings_path);
   if (!old_text) return;
-  const std::string_view old_view(old_text->constData(), static_cast<size_t>(old_text->size()));
-  if (ReadRecentFolder(old_view) == folder) return;
-  const std::string text = WriteRecentFolder(old_view, folder);
-  QDir().mkpath(QFileInfo(settings_path).absolutePath());
-  QSaveFile file(settings_path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
-    file.cancelWriting();
-  }
-  file.commit();
+  if (ReadRecentFolder(*old_text) == folder) return;
+  ReplaceSettingsText(settings_path, WriteRecentFolder(*old_text, folder));
 }
 
 }  // namespace dc::shell

@@ -173,6 +173,16 @@ void SaveSettings(const QString& path, const Settings& settings) {
   if (ReadSettingsFile(path, old_text) == FileState::kUnreadable) return;
   std::string text = WriteSettings(old_text, settings);
   old_text = std::string();
+  ReplaceSettingsText(path, text);
+}
+
+std::optional<std::string> ReadSettingsText(const QString& path) {
+  std::string bytes;
+  if (ReadSettingsFile(path, bytes) == FileState::kUnreadable) return std::nullopt;
+  return bytes;
+}
+
+void ReplaceSettingsText(const QString& path, std::string_view text) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile file(path);
   // Unbuffered, so that a short write (a full disk) shows up at once.

@@ -52,4 +52,11 @@ Settings LoadSettings(const QString& path);
 // and so is one that is there but cannot be read (not a regular file, too large).
 void SaveSettings(const QString& path, const Settings& settings);
 
+// The whole settings file, read as LoadSettings reads it: empty when there is none, nothing
+// when it is there but cannot be read.
+std::optional<std::string> ReadSettingsText(const QString& path);
+// Replaces the settings file by `text` in one step (its folder made when missing); a failure
+// leaves the old file whole.
+void ReplaceSettingsText(const QString& path, std::string_view text);
+
 }  // namespace dc::shell

@@ -136,4 +136,10 @@ std::string WithoutKeyLine(const std::string& err) {
   return err.substr(0, start) + (end == std::string::npos ? "" : err.substr(end + 1));
 }
 
+std::vector<std::string> RtfSaveArgs(const std::filesystem::path& folder, const std::string& seed,
+                                     const std::string& last_card) {
+  return {"--set",   "1",      "--level", "1",        "--from", "1",     "--to",
+          last_card, "--seed", seed,      "--format", "rtf",    "--out", folder.string()};
+}
+
 }  // namespace dc::cli

@@ -13,6 +13,14 @@ struct CliResult {
   std::string err;
 };
 
+// The RTF pair of set 1, level 1, cards 1..`last_card` (40 by default: the names below) saved
+// into `folder`, and its arguments.
+inline constexpr const char* kRtfCardsName = "СДД_1-40_простой_примеры.rtf";
+inline constexpr const char* kRtfAnswersName = "СДД_1-40_простой_ответы.rtf";
+std::vector<std::string> RtfSaveArgs(const std::filesystem::path& folder,
+                                     const std::string& seed = "5",
+                                     const std::string& last_card = "40");
+
 // Runs the command line `args` (without the program name) in this process.
 CliResult RunTool(std::vector<std::string> args);
 

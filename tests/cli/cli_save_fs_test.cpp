@@ -20,15 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCardsName = "СДД_1-40_простой_примеры.rtf";
-constexpr const char* kAnswersName = "СДД_1-40_простой_ответы.rtf";
-
-std::vector<std::string> SaveArgs(const fs::path& folder, const std::string& seed = "5",
-                                  const std::string& last_card = "40") {
-  return {"--set",   "1",      "--level", "1",        "--from", "1",     "--to",
-          last_card, "--seed", seed,      "--format", "rtf",    "--out", folder.string()};
-}
-
 // What a file system without hard links answers.
 int RefuseLink(int, const char*, const char*) {
   errno = EPERM;
@@ -38,8 +29,8 @@ int RefuseLink(int, const char*, const char*) {
 // Saves "new cards" and "new answers" through a save that cannot make links.
 std::string SaveWithoutLinks(const fs::path& folder) {
   AtomicSave save(folder.string(), RefuseLink);
-  std::string error = save.Stage(kCardsName, {"new cards"});
-  if (error.empty()) error = save.Stage(kAnswersName, {"new answers"});
+  std::string error = save.Stage(kRtfCardsName, {"new cards"});
+  if (error.empty()) error = save.Stage(kRtfAnswersName, {"new answers"});
   if (error.empty()) error = save.Publish();
   return error;
 }
@@ -52,15 +43,15 @@ TEST(CliSaveWithoutLinks, AFailedSaveLeavesTheFolderAsItWas) {
   const Case cases[] = {
       {"answers name is a folder",
        [](const fs::path& folder) {
-         WriteFile(folder / kCardsName, "old cards");
-         fs::create_directory(folder / kAnswersName);
+         WriteFile(folder / kRtfCardsName, "old cards");
+         fs::create_directory(folder / kRtfAnswersName);
        }},
       {"answers name is a folder, no old cards",
-       [](const fs::path& folder) { fs::create_directory(folder / kAnswersName); }},
+       [](const fs::path& folder) { fs::create_directory(folder / kRtfAnswersName); }},
       {"cards name is a folder",
        [](const fs::path& folder) {
-         fs::create_directory(folder / kCardsName);
-         WriteFile(folder / kAnswersName, "old answers");
+         fs::create_directory(folder / kRtfCardsName);
+         WriteFile(folder / kRtfAnswersName, "old answers");
        }},
   };
   for (const auto& c : cases) {
@@ -75,11 +66,11 @@ TEST(CliSaveWithoutLinks, AFailedSaveLeavesTheFolderAsItWas) {
 
 TEST(CliSaveWithoutLinks, ASaveReplacesBothFilesAndLeavesNothingElse) {
   TempFolder folder;
-  WriteFile(folder.path() / kCardsName, "old cards");
-  WriteFile(folder.path() / kAnswersName, "old answers");
+  WriteFile(folder.path() / kRtfCardsName, "old cards");
+  WriteFile(folder.path() / kRtfAnswersName, "old answers");
   ASSERT_EQ(SaveWithoutLinks(folder.path()), "");
   EXPECT_EQ(Snapshot(folder.path()),
-            (FolderSnapshot{{kCardsName, "new cards"}, {kAnswersName, "new answers"}}));
+            (FolderSnapshot{{kRtfCardsName, "new cards"}, {kRtfAnswersName, "new answers"}}));
 }
 
 // Runs a command line through the shell; true when it exits with 0.
@@ -144,47 +135,47 @@ TEST(CliSaveOnExfat, AFailedSaveKeepsTheOldPairAndASaveReplacesIt) {
   ExfatStick stick;
   if (!stick.mounted()) GTEST_SKIP() << "no exFAT image here: " << stick.reason();
   TempFolder reference;
-  ASSERT_EQ(RunTool(SaveArgs(reference.path(), "6")).status, kExitOk);
+  ASSERT_EQ(RunTool(RtfSaveArgs(reference.path(), "6")).status, kExitOk);
 
-  ASSERT_EQ(RunTool(SaveArgs(stick.path(), "5")).status, kExitOk);
+  ASSERT_EQ(RunTool(RtfSaveArgs(stick.path(), "5")).status, kExitOk);
   fs::path link_probe = stick.path() / "link";
-  ASSERT_NE(::link((stick.path() / kCardsName).c_str(), link_probe.c_str()), 0)
+  ASSERT_NE(::link((stick.path() / kRtfCardsName).c_str(), link_probe.c_str()), 0)
       << "this exFAT makes hard links: the case is not the one meant";
 
-  fs::remove(stick.path() / kAnswersName);
-  fs::create_directory(stick.path() / kAnswersName);
+  fs::remove(stick.path() / kRtfAnswersName);
+  fs::create_directory(stick.path() / kRtfAnswersName);
   const FolderSnapshot before = Snapshot(stick.path());
-  const CliResult failed = RunTool(SaveArgs(stick.path(), "6"));
+  const CliResult failed = RunTool(RtfSaveArgs(stick.path(), "6"));
   EXPECT_EQ(failed.status, kExitRunFailed);
   EXPECT_TRUE(IsOneErrorLine(failed.err)) << failed.err;
   EXPECT_EQ(Snapshot(stick.path()), before);
 
-  fs::remove(stick.path() / kAnswersName);
-  WriteFile(stick.path() / kAnswersName, "old answers");
-  const CliResult saved = RunTool(SaveArgs(stick.path(), "6"));
+  fs::remove(stick.path() / kRtfAnswersName);
+  WriteFile(stick.path() / kRtfAnswersName, "old answers");
+  const CliResult saved = RunTool(RtfSaveArgs(stick.path(), "6"));
   EXPECT_EQ(saved.status, kExitOk) << saved.err;
   EXPECT_EQ(Snapshot(stick.path()), Snapshot(reference.path()));
 }
 
 TEST(CliSave, ANewFileKeepsTheModeAndOwnerOfTheFileItReplaces) {
   TempFolder folder;
-  WriteFile(folder.path() / kCardsName, "old cards");
-  WriteFile(folder.path() / kAnswersName, "old answers");
-  ASSERT_EQ(::chmod((folder.path() / kCardsName).c_str(), 0640), 0);
-  ASSERT_EQ(::chmod((folder.path() / kAnswersName).c_str(), 0600), 0);
+  WriteFile(folder.path() / kRtfCardsName, "old cards");
+  WriteFile(folder.path() / kRtfAnswersName, "old answers");
+  ASSERT_EQ(::chmod((folder.path() / kRtfCardsName).c_str(), 0640), 0);
+  ASSERT_EQ(::chmod((folder.path() / kRtfAnswersName).c_str(), 0600), 0);
   // Another owner can be given only by root.
   const bool other_owner = ::geteuid() == 0;
   if (other_owner) {
-    ASSERT_EQ(::chown((folder.path() / kAnswersName).c_str(), 1234, 4321), 0);
+    ASSERT_EQ(::chown((folder.path() / kRtfAnswersName).c_str(), 1234, 4321), 0);
   }
 
-  const CliResult result = RunTool(SaveArgs(folder.path()));
+  const CliResult result = RunTool(RtfSaveArgs(folder.path()));
   ASSERT_EQ(result.status, kExitOk) << result.err;
   struct stat cards {
   }, answers{};
-  ASSERT_EQ(::stat((folder.path() / kCardsName).c_str(), &cards), 0);
-  ASSERT_EQ(::stat((folder.path() / kAnswersName).c_str(), &answers), 0);
-  EXPECT_NE(ReadFile(folder.path() / kAnswersName), "old answers");
+  ASSERT_EQ(::stat((folder.path() / kRtfCardsName).c_str(), &cards), 0);
+  ASSERT_EQ(::stat((folder.path() / kRtfAnswersName).c_str(), &answers), 0);
+  EXPECT_NE(ReadFile(folder.path() / kRtfAnswersName), "old answers");
   EXPECT_EQ(cards.st_mode & 07777, 0640u);
   EXPECT_EQ(answers.st_mode & 07777, 0600u);
   if (other_owner) {
@@ -201,13 +192,13 @@ TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
   FolderSnapshot old_pair, new_pair;
   {
     TempFolder reference;
-    ASSERT_EQ(RunTool(SaveArgs(reference.path(), "5")).status, kExitOk);
+    ASSERT_EQ(RunTool(RtfSaveArgs(reference.path(), "5")).status, kExitOk);
     old_pair = Snapshot(reference.path());
-    ASSERT_EQ(RunTool(SaveArgs(reference.path(), "6")).status, kExitOk);
+    ASSERT_EQ(RunTool(RtfSaveArgs(reference.path(), "6")).status, kExitOk);
     new_pair = Snapshot(reference.path());
   }
-  const std::string cards = kCardsName;
-  const std::string answers = kAnswersName;
+  const std::string cards = kRtfCardsName;
+  const std::string answers = kRtfAnswersName;
   const std::string old_cards = "." + cards + ".dcTk3nAbcd.old";
   const std::string old_answers = "." + answers + ".dcTk3nAbcd.old";
   const std::string new_answers_part = "." + answers + ".Qw8rTyui.part";
@@ -291,7 +282,7 @@ TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
     TempFolder folder;
     c.plant(folder.path());
     // The next save writes another pair (cards 1..2) into the folder.
-    const CliResult result = RunTool(SaveArgs(folder.path(), "7", "2"));
+    const CliResult result = RunTool(RtfSaveArgs(folder.path(), "7", "2"));
     ASSERT_EQ(result.status, kExitOk) << c.what << ": " << result.err;
     const std::string notes = WithoutKeyLine(result.err);
     if (c.told == nullptr) {

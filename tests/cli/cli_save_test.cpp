@@ -19,15 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCardsName = "СДД_1-40_простой_примеры.rtf";
-constexpr const char* kAnswersName = "СДД_1-40_простой_ответы.rtf";
-
-std::vector<std::string> SaveArgs(const fs::path& folder, const std::string& seed = "5",
-                                  const std::string& last_card = "40") {
-  return {"--set",   "1",      "--level", "1",        "--from", "1",     "--to",
-          last_card, "--seed", seed,      "--format", "rtf",    "--out", folder.string()};
-}
-
 // Sets or clears the immutable flag; false where the file system or the user may not.
 bool SetImmutable(const fs::path& path, bool immutable) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -78,41 +69,41 @@ struct FailedSave {
 TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
   // The sizes of the two new files, to fill a disk between them.
   TempFolder reference;
-  ASSERT_EQ(RunTool(SaveArgs(reference.path())).status, kExitOk);
-  const uintmax_t cards_size = fs::file_size(reference.path() / kCardsName);
-  const uintmax_t answers_size = fs::file_size(reference.path() / kAnswersName);
+  ASSERT_EQ(RunTool(RtfSaveArgs(reference.path())).status, kExitOk);
+  const uintmax_t cards_size = fs::file_size(reference.path() / kRtfCardsName);
+  const uintmax_t answers_size = fs::file_size(reference.path() / kRtfAnswersName);
   ASSERT_GT(answers_size, 8192u);
 
   auto old_files = [](const fs::path& folder) {
-    WriteFile(folder / kCardsName, "old cards");
-    WriteFile(folder / kAnswersName, "old answers");
+    WriteFile(folder / kRtfCardsName, "old cards");
+    WriteFile(folder / kRtfAnswersName, "old answers");
   };
   std::unique_ptr<SmallDisk> disk;
   const FailedSave cases[] = {
       {"answers name is a folder",
        [&](const fs::path& folder) {
-         WriteFile(folder / kCardsName, "old cards");
-         fs::create_directory(folder / kAnswersName);
+         WriteFile(folder / kRtfCardsName, "old cards");
+         fs::create_directory(folder / kRtfAnswersName);
          return true;
        }},
       {"cards name is a folder",
        [&](const fs::path& folder) {
-         fs::create_directory(folder / kCardsName);
-         WriteFile(folder / kAnswersName, "old answers");
+         fs::create_directory(folder / kRtfCardsName);
+         WriteFile(folder / kRtfAnswersName, "old answers");
          return true;
        }},
       {"answers file is immutable",
        [&](const fs::path& folder) {
          old_files(folder);
-         return SetImmutable(folder / kAnswersName, true);
+         return SetImmutable(folder / kRtfAnswersName, true);
        },
-       [](const fs::path& folder) { SetImmutable(folder / kAnswersName, false); }},
+       [](const fs::path& folder) { SetImmutable(folder / kRtfAnswersName, false); }},
       {"cards file is immutable",
        [&](const fs::path& folder) {
          old_files(folder);
-         return SetImmutable(folder / kCardsName, true);
+         return SetImmutable(folder / kRtfCardsName, true);
        },
-       [](const fs::path& folder) { SetImmutable(folder / kCardsName, false); }},
+       [](const fs::path& folder) { SetImmutable(folder / kRtfCardsName, false); }},
       {"disk fills during the second file",
        [&](const fs::path& folder) {
          disk = std::make_unique<SmallDisk>(folder);
@@ -132,7 +123,7 @@ TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
       continue;
     }
     const FolderSnapshot before = Snapshot(folder.path());
-    const CliResult result = RunTool(SaveArgs(folder.path()));
+    const CliResult result = RunTool(RtfSaveArgs(folder.path()));
     EXPECT_EQ(result.status, kExitRunFailed) << c.what;
     EXPECT_TRUE(result.out.empty()) << c.what;
     EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
@@ -150,25 +141,25 @@ TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
 
 TEST(CliSave, ASaveReplacesBothOldFiles) {
   TempFolder reference;
-  ASSERT_EQ(RunTool(SaveArgs(reference.path())).status, kExitOk);
+  ASSERT_EQ(RunTool(RtfSaveArgs(reference.path())).status, kExitOk);
   TempFolder folder;
-  WriteFile(folder.path() / kCardsName, "old cards");
-  WriteFile(folder.path() / kAnswersName, "old answers");
-  const CliResult result = RunTool(SaveArgs(folder.path()));
+  WriteFile(folder.path() / kRtfCardsName, "old cards");
+  WriteFile(folder.path() / kRtfAnswersName, "old answers");
+  const CliResult result = RunTool(RtfSaveArgs(folder.path()));
   ASSERT_EQ(result.status, kExitOk) << result.err;
   EXPECT_EQ(Snapshot(folder.path()), Snapshot(reference.path()));
 }
 
 TEST(CliSave, NeverWritesThroughALinkNorTakesAnotherFile) {
   TempFolder reference;
-  ASSERT_EQ(RunTool(SaveArgs(reference.path())).status, kExitOk);
+  ASSERT_EQ(RunTool(RtfSaveArgs(reference.path())).status, kExitOk);
   TempFolder outside;
   const fs::path victim = outside.path() / "victim";
   WriteFile(victim, "not yours");
 
   TempFolder folder;
-  const std::string cards = kCardsName;
-  const std::string answers = kAnswersName;
+  const std::string cards = kRtfCardsName;
+  const std::string answers = kRtfAnswersName;
   // Links and files under names a save might have used for its temporary files.
   for (const std::string& name : {cards + ".part", "." + cards + ".part", answers + ".tmp"}) {
     fs::create_symlink(victim, folder.path() / name);
@@ -179,7 +170,7 @@ TEST(CliSave, NeverWritesThroughALinkNorTakesAnotherFile) {
   fs::create_symlink(victim, folder.path() / cards);
   fs::create_symlink(victim, folder.path() / answers);
 
-  const CliResult result = RunTool(SaveArgs(folder.path()));
+  const CliResult result = RunTool(RtfSaveArgs(folder.path()));
   ASSERT_EQ(result.status, kExitOk) << result.err;
   EXPECT_EQ(Snapshot(outside.path()), (FolderSnapshot{{"victim", "not yours"}}));
   const FolderSnapshot saved = Snapshot(reference.path());
@@ -213,7 +204,7 @@ TEST(CliSave, TwoRunsAtOnceLeaveOneRunsCompletePair) {
   FolderSnapshot pairs[2];
   for (int i = 0; i < 2; ++i) {
     TempFolder reference;
-    ASSERT_EQ(RunTool(SaveArgs(reference.path(), seeds[i], "2")).status, kExitOk);
+    ASSERT_EQ(RunTool(RtfSaveArgs(reference.path(), seeds[i], "2")).status, kExitOk);
     pairs[i] = Snapshot(reference.path());
   }
   ASSERT_NE(pairs[0], pairs[1]);
@@ -228,8 +219,8 @@ TEST(CliSave, TwoRunsAtOnceLeaveOneRunsCompletePair) {
     TempFolder folder(parent);
     int start[2];
     ASSERT_EQ(::pipe(start), 0);
-    const pid_t first = SaveInChild(SaveArgs(folder.path(), seeds[0], "2"), start);
-    const pid_t second = SaveInChild(SaveArgs(folder.path(), seeds[1], "2"), start);
+    const pid_t first = SaveInChild(RtfSaveArgs(folder.path(), seeds[0], "2"), start);
+    const pid_t second = SaveInChild(RtfSaveArgs(folder.path(), seeds[1], "2"), start);
     ::close(start[0]);
     ::close(start[1]);  // both children start now
     ASSERT_GT(first, 0);

@@ -38,79 +38,6 @@ inline QString PdfTitle(const QString& path) {
   return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
-// Every page with its size and the boxes of its words, in points from the top left corner.
-struct PdfPage {
-  QSizeF size;
-  std::vector<QRectF> words;
-};
-
-inline std::vector<PdfPage> PdfWordBoxes(const QString& path) {
-  const QString html =
-      RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-  std::vector<PdfPage> pages;
-  static const QRegularExpression tag(
-      QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" "
-                     "yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"));
-  for (auto it = tag.globalMatch(html); it.hasNext();) {
-    const auto match = it.next();
-    if (!match.captured(1).isEmpty()) {
-      pages.push_back({QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()), {}});
-    } else if (!pages.empty()) {
-      const QPointF top_left(match.captured(3).toDouble(), match.captured(4).toDouble());
-      const QPointF bottom_right(match.captured(5).toDouble(), match.captured(6).toDouble());
-      pages.back().words.emplace_back(top_left, bottom_right);
-    }
-  }
-  return pages;
-}
-
-// The text of every page line by line, from the word boxes: words whose boxes share a top edge
-// make one line, in order across it; lines go from the top of the page down.
-inline std::vector<QStringList> PdfPageLines(const QString& path) {
-  const QString html =
-      RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-  struct Word {
-    double x, y;
-    QString text;
-  };
-  std::vector<std::vector<Word>> pages;
-  static const QRegularExpression tag(QStringLiteral(
-      "<page [^>]*>|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
-  for (auto it = tag.globalMatch(html); it.hasNext();) {
-    const auto match = it.next();
-    if (match.captured(1).isEmpty()) {
-      pages.emplace_back();
-    } else if (!pages.empty()) {
-      QString text = match.captured(3);
-      text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-          .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-          .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-          .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-          .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-      pages.back().push_back({match.captured(1).toDouble(), match.captured(2).toDouble(), text});
-    }
-  }
-  std::vector<QStringList> result;
-  for (auto& words : pages) {
-    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
-      if (std::abs(a.y - b.y) > 1.0) return a.y < b.y;
-      return a.x < b.x;
-    });
-    QStringList lines;
-    double line_top = -100;
-    for (const auto& word : words) {
-      if (std::abs(word.y - line_top) > 1.0) {
-        lines.append(word.text);
-        line_top = word.y;
-      } else {
-        lines.last() += QLatin1Char(' ') + word.text;
-      }
-    }
-    result.push_back(lines);
-  }
-  return result;
-}
-
 // Every page with its words: their text and boxes in points from the top left corner.
 struct PdfWord {
   QRectF box;
@@ -139,11 +66,37 @@ inline std::vector<PdfTextPage> PdfWords(const QString& path) {
       text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
           .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
           .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+          .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
           .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
       pages.back().words.push_back({QRectF(top_left, bottom_right), text});
     }
   }
   return pages;
+}
+
+// The text of every page line by line, from the word boxes: words whose boxes share a top edge
+// make one line, in order across it; lines go from the top of the page down.
+inline std::vector<QStringList> PdfPageLines(const QString& path) {
+  std::vector<QStringList> result;
+  for (PdfTextPage& page : PdfWords(path)) {
+    auto& words = page.words;
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+      if (std::abs(a.box.top() - b.box.top()) > 1.0) return a.box.top() < b.box.top();
+      return a.box.left() < b.box.left();
+    });
+    QStringList lines;
+    double line_top = -100;
+    for (const auto& word : words) {
+      if (std::abs(word.box.top() - line_top) > 1.0) {
+        lines.append(word.text);
+        line_top = word.box.top();
+      } else {
+        lines.last() += QLatin1Char(' ') + word.text;
+      }
+    }
+    result.push_back(lines);
+  }
+  return result;
 }
 
 // The number of pages pdfinfo reports, -1 when it cannot read the file.

@@ -273,7 +273,7 @@ TEST_F(Printing, PagesKeepMarginsOfTwentyMillimetres) {
   const double margin = 20 * kPointsPerMillimetre;
   for (const char* name : {"cards.pdf", "cards_ответы.pdf"}) {
     SCOPED_TRACE(name);
-    const auto pages = PdfWordBoxes(Path(QString::fromUtf8(name)));
+    const auto pages = PdfWords(Path(QString::fromUtf8(name)));
     ASSERT_FALSE(pages.empty());
     double left = 1e9;
     double top = 1e9;
@@ -281,11 +281,11 @@ TEST_F(Printing, PagesKeepMarginsOfTwentyMillimetres) {
       EXPECT_NEAR(page.size.width(), 210 * kPointsPerMillimetre, 1);
       EXPECT_NEAR(page.size.height(), 297 * kPointsPerMillimetre, 1);
       ASSERT_FALSE(page.words.empty());
-      for (const QRectF& word : page.words) {
-        left = std::min(left, word.left());
-        top = std::min(top, word.top());
-        EXPECT_LE(word.right(), page.size.width() - margin);
-        EXPECT_LE(word.bottom(), page.size.height() - margin);
+      for (const PdfWord& word : page.words) {
+        left = std::min(left, word.box.left());
+        top = std::min(top, word.box.top());
+        EXPECT_LE(word.box.right(), page.size.width() - margin);
+        EXPECT_LE(word.box.bottom(), page.size.height() - margin);
       }
     }
     EXPECT_GE(left, margin);
