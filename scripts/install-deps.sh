@@ -11,6 +11,7 @@ packages=(
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
   exfatprogs exfat-fuse  # a USB stick's file system, for the save tests
   emscripten nodejs chromium
+  libqrencode-dev zbar-tools libxml2-utils
 )
 
 missing=()

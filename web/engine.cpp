@@ -18,7 +18,7 @@
 #include "core/run_context.h"
 #include "core/series_key.h"
 #include "generators/dispatch_table.h"
-#include "shell/descriptions.h"
+#include "core/descriptions.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_decimal_text(Engine* engine, double value) {
 // The lines of the description: 0 for every card, 1..7 for the kinds of an action set.
 EMSCRIPTEN_KEEPALIVE const char* dc_description(Engine* engine, int action) {
   const std::vector<std::string>& lines =
-      action == 0 ? dc::shell::GeneralDescription() : dc::shell::KindDescription(action);
+      action == 0 ? dc::GeneralDescription() : dc::KindDescription(action);
   std::string& out = engine->reply;
   out = "[";
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -1,107 +1,60 @@
 #include "core/card_run.h"
 
-#include <charconv>
-#include <cstring>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
-#include "core/decimal_text.h"
+#include "core/card_documents.h"
 #include "core/example.h"
 
 namespace dc {
 namespace {
 
-constexpr int kExamplesPerCard = 12;
-
-char* PutInteger(char* out, int value) {
-  return std::to_chars(out, out + 16, value).ptr;
+// The example just made in `ctx`, as the card keeps it.
+Example RecordOf(const RunContext& ctx) {
+  const std::optional<Sign> sign = SignOf(ctx.SignText);
+  if (!sign) throw ExampleError("unknown sign '" + ctx.SignText + "'");
+  Example example;
+  example.position = static_cast<uint8_t>(ctx.ExampleNo);
+  example.kind = ctx.KindOrder[static_cast<size_t>(ctx.ExampleNo)];
+  example.sign = *sign;
+  example.a = ctx.OperandA;
+  example.b = ctx.OperandB;
+  example.answer = ctx.Answer;
+  return example;
 }
 
-template <size_t N>
-char* Put(char* out, const char (&text)[N]) {
-  std::memcpy(out, text, N - 1);
-  return out + N - 1;
+// Makes one card into `card`, telling `sink` (when there is one) and `observer` of each step.
+void MakeCard(const CardRunRequest& request, RunContext& ctx, Card& card, CardSink* sink,
+              CardRunObserver* observer) {
+  card.number = ctx.CardNo;
+  if (sink) sink->CardStarted(request.action, ctx.CardNo);
+  ShuffleKinds(ctx);
+  for (ctx.ExampleNo = 1; ctx.ExampleNo <= kExamplesPerCard; ++ctx.ExampleNo) {
+    request.make_example(ctx, request.action, ctx.KindOrder[ctx.ExampleNo]);
+    Example& example = card.examples[static_cast<size_t>(ctx.ExampleNo - 1)];
+    example = RecordOf(ctx);
+    if (sink) sink->ExampleAdded(example);
+    if (observer) {
+      observer->ExampleMade(ctx);
+      observer->ProgressPosition((ctx.CardNo - request.beg_number) * kExamplesPerCard +
+                                 ctx.ExampleNo);
+    }
+  }
+  if (sink) sink->CardFinished(card);
 }
 
-// Room for a number, its position and the punctuation around them.
-constexpr size_t kPieceCapacity = kDecimalTextCapacity + 32;
-
-// Runs the cards one after another and writes them into the documents, when there are any.
-// The texts are built in buffers that live as long as the run, so a card allocates nothing
-// once the first few are written.
-class CardWriter {
- public:
-  CardWriter(const CardRunRequest& request, DocumentSink* cards, DocumentSink* answers,
-             CardRunObserver* observer)
-      : request_(request), cards_(cards), answers_(answers), observer_(observer) {}
-
-  void WriteCard(RunContext& ctx) {
-    if (cards_) WriteHeaders(ctx);
-    ShuffleKinds(ctx);
-    answer_line_.clear();
-    for (ctx.ExampleNo = 1; ctx.ExampleNo <= kExamplesPerCard; ++ctx.ExampleNo) {
-      request_.make_example(ctx, request_.action, ctx.KindOrder[ctx.ExampleNo]);
-      if (cards_) WriteExample(ctx);
-      if (observer_) {
-        observer_->ExampleMade(ctx);
-        observer_->ProgressPosition((ctx.CardNo - request_.beg_number) * kExamplesPerCard +
-                                    ctx.ExampleNo);
-      }
-    }
-    if (cards_) {
-      answers_->AppendLine(answer_line_);
-      cards_->AppendLine("");
-      answers_->AppendLine("");
-    }
+// Draws a card of the series before the range: the same draws, nothing told.
+void DrawCard(const CardRunRequest& request, RunContext& ctx) {
+  ShuffleKinds(ctx);
+  for (ctx.ExampleNo = 1; ctx.ExampleNo <= kExamplesPerCard; ++ctx.ExampleNo) {
+    request.make_example(ctx, request.action, ctx.KindOrder[ctx.ExampleNo]);
   }
+}
 
- private:
-  void WriteHeaders(const RunContext& ctx) {
-    char text[64];
-    char* const id = Put(text, "Вариант ");
-    char* out = PutInteger(id, request_.action);
-    *out++ = '.';
-    out = PutInteger(out, ctx.CardNo);
-    *out++ = '.';
-    cards_->SetStyle(TextStyle::kBoldItalic);
-    answers_->SetStyle(TextStyle::kBoldItalic);
-    cards_->AppendLine(std::string_view(text, static_cast<size_t>(out - text)));
-    answers_->AppendLine(std::string_view(id, static_cast<size_t>(out - id)));
-  }
+}  // namespace
 
-  // Each piece is written into a buffer of its own and handed over whole.
-  void WriteExample(const RunContext& ctx) {
-    const bool last = ctx.ExampleNo == kExamplesPerCard;
-    char text[kPieceCapacity];
-    auto piece = [&text](const char* end) {
-      return std::string_view(text, static_cast<size_t>(end - text));
-    };
-
-    char* out = Put(PutInteger(text, ctx.ExampleNo), ")\u00A0");
-    out = WriteDecimalText(ctx.Answer, out);
-    out = last ? Put(out, ".") : Put(out, "; ");
-    answer_line_ += piece(out);
-
-    out = Put(PutInteger(text, ctx.ExampleNo), ") ");
-    cards_->Append(piece(WriteDecimalText(ctx.OperandA, out)));
-    const bool plain_sign = ctx.SignText == " + " || ctx.SignText == " - ";
-    cards_->SetStyle(plain_sign ? TextStyle::kRegular : TextStyle::kBold);
-    cards_->Append(ctx.SignText);
-    cards_->SetStyle(TextStyle::kRegular);
-    out = WriteDecimalText(ctx.OperandB, text);
-    cards_->Append(piece(last ? Put(out, ".\r\n") : Put(out, ";\r\n")));
-  }
-
-  const CardRunRequest& request_;
-  DocumentSink* cards_;
-  DocumentSink* answers_;
-  CardRunObserver* observer_;
-  std::string answer_line_;  // kept from card to card, so it grows only on the first ones
-};
-
-CardRunResult Run(const CardRunRequest& request, RunContext& ctx, DocumentSink* cards,
-                  DocumentSink* answers, CardRunObserver* observer) {
+CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, CardSink* sink,
+                       CardRunObserver* observer) {
   if (request.make_example == nullptr) {
     throw std::invalid_argument("RunCards: no example maker in the request");
   }
@@ -112,11 +65,7 @@ CardRunResult Run(const CardRunRequest& request, RunContext& ctx, DocumentSink* 
   CardRunResult result;
   if (request.end_number < request.beg_number) return result;
   if (observer) observer->RunStarting();
-  if (cards) {
-    cards->SetAlignment(Alignment::kLeft);
-    cards->Clear();
-    answers->Clear();
-  }
+  if (sink) sink->RunStarting();
 
   ctx.ActionType = request.action;
   ctx.Level = request.level;
@@ -128,18 +77,16 @@ CardRunResult Run(const CardRunRequest& request, RunContext& ctx, DocumentSink* 
   }
   result.seed = request.seed ? *request.seed : SeriesSeedFromClock();
   ctx.Rng.Seed(result.seed);
-  const int series_first = request.series_first > 0 ? request.series_first : request.beg_number;
-  const int series_last = request.series_last > 0 ? request.series_last : request.end_number;
-  result.key = SeriesKeyOf(request.action, request.level, series_first, series_last, result.seed);
+  result.key = SeriesKeyOf(request.action, request.level, request.SeriesFirst(),
+                           request.SeriesLast(), result.seed);
 
-  CardWriter writer(request, cards, answers, observer);
   try {
-    CardWriter drawer(request, nullptr, nullptr, nullptr);
-    for (ctx.CardNo = series_first; ctx.CardNo < request.beg_number; ++ctx.CardNo) {
-      drawer.WriteCard(ctx);
+    for (ctx.CardNo = request.SeriesFirst(); ctx.CardNo < request.beg_number; ++ctx.CardNo) {
+      DrawCard(request, ctx);
     }
+    Card card;
     for (ctx.CardNo = request.beg_number; ctx.CardNo <= request.end_number; ++ctx.CardNo) {
-      writer.WriteCard(ctx);
+      MakeCard(request, ctx, card, sink, observer);
     }
   } catch (const ExampleError& error) {
     result.outcome = CardRunOutcome::kFailed;
@@ -150,7 +97,16 @@ CardRunResult Run(const CardRunRequest& request, RunContext& ctx, DocumentSink* 
   return result;
 }
 
-}  // namespace
+CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, DocumentSink& cards,
+                       DocumentSink& answers, CardRunObserver* observer) {
+  CardDocumentsWriter writer(cards, answers);
+  return RunCards(request, ctx, &writer, observer);
+}
+
+CardRunResult RunExamples(const CardRunRequest& request, RunContext& ctx,
+                          CardRunObserver& observer) {
+  return RunCards(request, ctx, static_cast<CardSink*>(nullptr), &observer);
+}
 
 CardRunRequest SeriesRequest(const SeriesKey& key, ExampleMaker make_example) {
   CardRunRequest request;
@@ -176,16 +132,6 @@ void ShuffleKinds(RunContext& ctx) {
     placed |= 1u << kind;
     ctx.KindOrder[i] = static_cast<uint8_t>(kind);
   }
-}
-
-CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, DocumentSink& cards,
-                       DocumentSink& answers, CardRunObserver* observer) {
-  return Run(request, ctx, &cards, &answers, observer);
-}
-
-CardRunResult RunExamples(const CardRunRequest& request, RunContext& ctx,
-                          CardRunObserver& observer) {
-  return Run(request, ctx, nullptr, nullptr, &observer);
 }
 
 }  // namespace dc

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/card.h"
 #include "core/document.h"
 #include "core/run_context.h"
 #include "core/series_key.h"
@@ -26,25 +27,42 @@ struct CardRunRequest {
   int series_last = 0;
   // What builds one example: the generators' MakeExample, or a stand-in in tests. Required.
   ExampleMaker make_example = nullptr;
+
+  // The first and last card of the series the range belongs to.
+  int SeriesFirst() const { return series_first > 0 ? series_first : beg_number; }
+  int SeriesLast() const { return series_last > 0 ? series_last : end_number; }
 };
 
 // What the window shows around a run. Every hook is optional.
 class CardRunObserver {
  public:
   virtual ~CardRunObserver() = default;
-  // The range is valid and the documents are about to be cleared.
+  // The range is valid and the cards are about to be made.
   virtual void RunStarting() {}
   virtual void ProgressMaximum(int /*maximum*/) {}
   // Called after every example.
   virtual void ProgressPosition(int /*position*/) {}
-  // The example just written, with its kind, operands, sign and answer in `ctx`.
+  // The example just made, with its kind, operands, sign and answer (and the generators'
+  // scratch fields) in `ctx`.
   virtual void ExampleMade(const RunContext& /*ctx*/) {}
+};
+
+// What receives the cards of a run as they are made: a writer of an output, or the run model.
+// The hooks come in order: RunStarting once, then for each card CardStarted, ExampleAdded for
+// each example and CardFinished. A run that fails stops after the last example made.
+class CardSink {
+ public:
+  virtual ~CardSink() = default;
+  virtual void RunStarting() {}
+  virtual void CardStarted(int /*action*/, int /*number*/) {}
+  virtual void ExampleAdded(const Example& /*example*/) {}
+  virtual void CardFinished(const Card& /*card*/) {}
 };
 
 enum class CardRunOutcome {
   kNothingToDo,  // the last card number is below the first: nothing was touched
   kCompleted,
-  kFailed,  // an example could not be completed; the documents hold what was written so far
+  kFailed,  // an example could not be completed; the sink has what was made so far
 };
 
 struct CardRunResult {
@@ -55,12 +73,15 @@ struct CardRunResult {
   std::optional<SeriesKey> key;
 };
 
-// Builds one card per number of the range into `cards` and its answers into `answers`.
+// Makes one card per number of the range and hands each to `sink` (when given).
+CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, CardSink* sink,
+                       CardRunObserver* observer = nullptr);
+
+// Writes the cards into `cards` and their answers into `answers`.
 CardRunResult RunCards(const CardRunRequest& request, RunContext& ctx, DocumentSink& cards,
                        DocumentSink& answers, CardRunObserver* observer = nullptr);
 
-// The same run seen only through `observer`, for callers that want the examples and not the
-// documents: the same draws, the same examples, nothing written.
+// The same run seen only through `observer`: the same draws, the same examples, nothing kept.
 CardRunResult RunExamples(const CardRunRequest& request, RunContext& ctx,
                           CardRunObserver& observer);
 

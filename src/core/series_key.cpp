@@ -4,16 +4,17 @@
 #include <stdexcept>
 
 #include "core/random_source.h"
+#include "core/run_limits.h"
+#include "core/texts.h"
 
 namespace dc {
 namespace {
 
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int kPayloadSymbols = kSeriesKeySymbols - 1;
-constexpr int kMaxCard = 9999;
-constexpr uint64_t kSetLevels = 7 * 3;
+constexpr uint64_t kSetLevels = kActionSetCount * kLevelCount;
 // Ranges first..last with 1 <= first <= last <= 9999, numbered as a triangle.
-constexpr uint64_t kRanges = uint64_t{kMaxCard} * (kMaxCard + 1) / 2;
+constexpr uint64_t kRanges = uint64_t{kLargestCardNumber} * (kLargestCardNumber + 1) / 2;
 constexpr uint64_t kRunShapes = kSetLevels * kRanges;
 static_assert(kSeriesSeedLimit * kRunShapes <= (uint64_t{1} << (5 * kPayloadSymbols)));
 
@@ -40,13 +41,14 @@ unsigned CheckSymbol(const std::array<unsigned, kPayloadSymbols>& symbols) {
 }
 
 bool Valid(const SeriesKey& key) {
-  return key.action >= 1 && key.action <= 7 && key.level >= 1 && key.level <= 3 &&
-         key.first_card >= 1 && key.first_card <= key.last_card && key.last_card <= kMaxCard &&
+  return ValidAction(key.action) && ValidLevel(key.level) && ValidCardNumber(key.first_card) &&
+         key.first_card <= key.last_card && ValidCardNumber(key.last_card) &&
          key.seed < kSeriesSeedLimit;
 }
 
 // The value of one character, or -1. `text` starts at the character; `length` gets how many
-// bytes it takes (Cyrillic letters are two in UTF-8).
+// bytes it takes (Cyrillic letters are two in UTF-8). A byte that does not start a valid
+// two-byte Cyrillic letter is no symbol: it takes one byte, and the rest is read on from there.
 int SymbolValue(std::string_view text, size_t& length) {
   length = 1;
   const unsigned char c = static_cast<unsigned char>(text[0]);
@@ -58,6 +60,8 @@ int SymbolValue(std::string_view text, size_t& length) {
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
   }
   if (text.size() < 2 || (c != 0xD0 && c != 0xD1)) return -1;
+  const unsigned char next = static_cast<unsigned char>(text[1]);
+  if ((next & 0xC0u) != 0x80u) return -1;
   length = 2;
   const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[1]) & 0x3Fu);
   // Upper and lower case Cyrillic letters with a Latin (or digit) twin.
@@ -107,6 +111,7 @@ std::optional<SeriesKey> SeriesKeyOf(int action, int level, int first_card, int 
 }
 
 std::variant<SeriesKey, SeriesKeyError> ParseSeriesKey(std::string_view text) {
+  if (text.size() > kSeriesKeyTextLimit) return SeriesKeyError::kLength;
   std::array<unsigned, kSeriesKeySymbols> symbols{};
   int count = 0;
   bool bad_symbol = false;
@@ -155,16 +160,15 @@ std::variant<SeriesKey, SeriesKeyError> ParseSeriesKey(std::string_view text) {
 std::string SeriesKeyErrorText(SeriesKeyError error) {
   switch (error) {
     case SeriesKeyError::kLength:
-      return "Ключ серии — это 12 букв и цифр, например 3K7Q-M2XP-A9TB.";
+      return Text(TextId::kKeyLength);
     case SeriesKeyError::kSymbol:
-      return "В ключе серии есть знак, которого в ключах не бывает: допустимы цифры и "
-             "латинские буквы.";
+      return Text(TextId::kKeySymbol);
     case SeriesKeyError::kCheck:
-      return "Ключ серии введён с ошибкой: проверьте каждый знак.";
+      return Text(TextId::kKeyCheck);
     case SeriesKeyError::kRange:
-      return "Такого ключа серии не бывает: проверьте каждый знак.";
+      return Text(TextId::kKeyRange);
   }
-  return "Ключ серии не прочитан.";
+  return Text(TextId::kKeyTooLong);
 }
 
 uint64_t SeriesSeedFromClock() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ inline constexpr uint64_t kSeriesSeedLimit = uint64_t{1} << 25;
 // groups of four: "3K7Q-M2XP-A9TB".
 inline constexpr int kSeriesKeySymbols = 12;
 
+// The longest text read as a key: twelve symbols with blanks and hyphens between all of them,
+// and more. A longer text is refused before it is read.
+inline constexpr size_t kSeriesKeyTextLimit = 100;
+
 // The key's text; the key must hold valid values (checked: std::invalid_argument otherwise).
 std::string FormatSeriesKey(const SeriesKey& key);
 
@@ -45,6 +50,7 @@ enum class SeriesKeyError {
 
 // Reads a key back. Case, spaces and hyphens do not matter; O reads as 0, I and L as 1, and
 // Cyrillic letters that look like Latin ones (А, В, Е, К, М, Н, Р, С, Т, Х, О, З) as those.
+// Bytes that are not UTF-8 are symbols no key holds.
 std::variant<SeriesKey, SeriesKeyError> ParseSeriesKey(std::string_view text);
 
 // The Russian message for a key that could not be read.

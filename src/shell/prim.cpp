@@ -31,7 +31,7 @@
 #include "core/file_names.h"
 #include "generators/dispatch_table.h"
 #include "shell/about.h"
-#include "shell/descriptions.h"
+#include "core/descriptions.h"
 #include "shell/document_pane.h"
 #include "shell/document_view.h"
 #include "shell/key_entry.h"

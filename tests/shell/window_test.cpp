@@ -15,11 +15,11 @@
 #include "painted_texts.h"
 #include "pane_lines.h"
 #include "shell/about.h"
-#include "shell/descriptions.h"
+#include "core/descriptions.h"
 #include "shell/document_pane.h"
 #include "shell/document_view.h"
 #include "shell_fixture.h"
-#include "shown_texts.h"
+#include "support/shown_texts.h"
 
 namespace dc::shell::test {
 namespace {
@@ -159,7 +159,7 @@ TEST_F(WindowStart, WithoutSettingsFile) {
   EXPECT_EQ(form->SpinEdit2->value(), 1);
   EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  1"));
   EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
-  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kGeneralDescription));
+  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(dc::test::kGeneralDescription));
   EXPECT_EQ(form->RichEdit1->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
   EXPECT_EQ(form->RichEdit1->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
   EXPECT_TRUE(form->RichEdit1->isEnabled());
@@ -218,7 +218,7 @@ TEST_F(WindowStart, WithSettingsFiles) {
     EXPECT_EQ(CheckedActionTag(*form), c.checked_action);
     EXPECT_EQ(form->BitBtn1->isEnabled(), c.generate_enabled);
     EXPECT_EQ(form->Label6->text(), QString::fromUtf8(c.pane_title));
-    EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kGeneralDescription));
+    EXPECT_EQ(PaneLines(form->RichEdit1), Lines(dc::test::kGeneralDescription));
     EXPECT_TRUE(form->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(c.level_button))
                     ->isChecked());
     EXPECT_EQ(form->SpinEdit1->value(), c.beg_number);
@@ -267,7 +267,7 @@ TEST_F(Window, EachActionButtonShowsItsKinds) {
     SCOPED_TRACE(action);
     form->ActionButtons[action - 1]->click();
     EXPECT_EQ(form->ActionType, action);
-    EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kKindDescriptions[action - 1]));
+    EXPECT_EQ(PaneLines(form->RichEdit1), Lines(dc::test::kKindDescriptions[action - 1]));
     EXPECT_EQ(form->RichEdit1->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
   }
 }
@@ -341,7 +341,7 @@ TEST_F(Window, ButtonsAndTitlesThroughARun) {
   form->ActionButtons[1]->setChecked(true);  // "Вычитание"
   EXPECT_EQ(form->ActionType, 2);
   EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
-  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kKindDescriptions[1]));
+  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(dc::test::kKindDescriptions[1]));
   EXPECT_EQ(form->StatusText(), QStringLiteral("Нажмите кнопку Сформировать."));
 
   Generate(*form, 5, 7);
@@ -375,7 +375,7 @@ TEST_F(Window, ButtonsAndTitlesThroughARun) {
   form->ActionButtons[6]->setChecked(true);
   EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
   EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
-  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(kKindDescriptions[6]));
+  EXPECT_EQ(PaneLines(form->RichEdit1), Lines(dc::test::kKindDescriptions[6]));
   EXPECT_EQ(PaneLines(form->RichEdit2), QStringList{QString()});
 }
 

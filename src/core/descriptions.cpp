@@ -1,8 +1,8 @@
-#include "shell/descriptions.h"
+#include "core/descriptions.h"
 
 #include <array>
 
-namespace dc::shell {
+namespace dc {
 
 const std::vector<std::string>& GeneralDescription() {
   static const std::vector<std::string> lines = {
@@ -131,4 +131,4 @@ const std::vector<std::string>& KindDescription(int action_type) {
   return descriptions[action_type];
 }
 
-}  // namespace dc::shell
+}  // namespace dc

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace dc::shell::test {
+namespace dc::test {
 
 // The cards pane at start-up, one entry per line.
 inline const std::vector<std::string> kGeneralDescription = {
@@ -130,4 +130,4 @@ inline const std::vector<std::string> kKindDescriptions[7] = {
     },
 };
 
-}  // namespace dc::shell::test
+}  // namespace dc::test

@@ -1,12 +1,12 @@
-#include "shell/descriptions.h"
+#include "core/descriptions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "shown_texts.h"
+#include "support/shown_texts.h"
 
-namespace dc::shell {
+namespace dc {
 namespace {
 
 bool Lists(int action, const std::string& line) {
@@ -54,4 +54,4 @@ TEST(Descriptions, EveryLineAsTheTeacherReadsIt) {
 }
 
 }  // namespace
-}  // namespace dc::shell
+}  // namespace dc

@@ -1,0 +1,71 @@
+#include "core/card_documents.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+#include "core/card_texts.h"
+#include "core/decimal_text.h"
+
+namespace dc {
+namespace {
+
+char* PutInteger(char* out, int value) {
+  return std::to_chars(out, out + 16, value).ptr;
+}
+
+template <size_t N>
+char* Put(char* out, const char (&text)[N]) {
+  std::memcpy(out, text, N - 1);
+  return out + N - 1;
+}
+
+// Room for a number, its position and the punctuation around them.
+constexpr size_t kPieceCapacity = kDecimalTextCapacity + 32;
+
+}  // namespace
+
+void CardDocumentsWriter::RunStarting() {
+  cards_.SetAlignment(Alignment::kLeft);
+  cards_.Clear();
+  answers_.Clear();
+}
+
+void CardDocumentsWriter::CardStarted(int action, int number) {
+  cards_.SetStyle(TextStyle::kBoldItalic);
+  answers_.SetStyle(TextStyle::kBoldItalic);
+  cards_.AppendLine(CardHeaderText(action, number));
+  answers_.AppendLine(AnswersHeaderText(action, number));
+  answer_line_.clear();
+}
+
+// Each piece is written into a buffer of its own and handed over whole.
+void CardDocumentsWriter::ExampleAdded(const Example& example) {
+  const bool last = example.position == kExamplesPerCard;
+  char text[kPieceCapacity];
+  auto piece = [&text](const char* end) {
+    return std::string_view(text, static_cast<size_t>(end - text));
+  };
+
+  char* out = Put(PutInteger(text, example.position), ")\u00A0");
+  out = WriteDecimalText(example.answer, out);
+  out = last ? Put(out, ".") : Put(out, "; ");
+  answer_line_ += piece(out);
+
+  out = Put(PutInteger(text, example.position), ") ");
+  cards_.Append(piece(WriteDecimalText(example.a, out)));
+  const bool plain_sign = example.sign == Sign::kPlus || example.sign == Sign::kMinus;
+  cards_.SetStyle(plain_sign ? TextStyle::kRegular : TextStyle::kBold);
+  cards_.Append(SignText(example.sign));
+  cards_.SetStyle(TextStyle::kRegular);
+  out = WriteDecimalText(example.b, text);
+  cards_.Append(piece(last ? Put(out, ".\r\n") : Put(out, ";\r\n")));
+}
+
+void CardDocumentsWriter::CardFinished(const Card& /*card*/) {
+  answers_.AppendLine(answer_line_);
+  cards_.AppendLine("");
+  answers_.AppendLine("");
+}
+
+}  // namespace dc
