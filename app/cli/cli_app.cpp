@@ -15,6 +15,7 @@
 #include "core/file_names.h"
 #include "core/plain_text_document.h"
 #include "core/rtf_writer.h"
+#include "core/run_model.h"
 #include "core/series_key.h"
 #include "generators/dispatch_table.h"
 
@@ -96,12 +97,10 @@ int ReportKey(const CardRunResult& result, int status, std::ostream& err) {
 }
 
 // The two sheets for cutting, saved all or nothing like the RTF pair.
-int WritePdfFiles(const CliOptions& options, const Document& cards, const Document& answers,
-                  const std::optional<SeriesKey>& key, std::ostream& out, std::ostream& err) {
+int WritePdfFiles(const CliOptions& options, const CardRun& run, std::ostream& out,
+                  std::ostream& err) {
   SheetPdfRequest request;
-  request.cards = &cards;
-  request.answers = &answers;
-  if (key) request.key = FormatSeriesKey(*key);
+  request.run = &run;
   request.per_page = options.per_page;
   request.font_size = options.font_size;
   request.name_line = options.name_line;
@@ -169,11 +168,10 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       return ReportKey(result, FinishOutput(out, err), err);
     }
     case OutputFormat::kPdf: {
-      Document cards;
-      Document answers;
-      const CardRunResult result = RunCards(request, ctx, cards, answers);
+      const CardRun run = MakeCardRun(request, ctx);
+      const CardRunResult result{run.outcome, run.error, run.seed, run.key};
       if (!Completed(result, ctx, err)) return kExitRunFailed;
-      return ReportKey(result, WritePdfFiles(options, cards, answers, result.key, out, err), err);
+      return ReportKey(result, WritePdfFiles(options, run, out, err), err);
     }
     case OutputFormat::kRtf:
     default: {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/document.h"
+#include "core/run_model.h"
 
 namespace dc::cli {
 
@@ -10,9 +10,7 @@ namespace dc::cli {
 // only for --format pdf: the Qt libraries it needs would otherwise be loaded by every run of
 // the command line, which starts in about a millisecond without them.
 struct SheetPdfRequest {
-  const Document* cards = nullptr;
-  const Document* answers = nullptr;
-  std::string key;  // the series key printed on every card and answers page; may be empty
+  const CardRun* run = nullptr;  // the cards of both sheets, and their series key
   int per_page = 6;
   int font_size = 12;
   bool name_line = true;

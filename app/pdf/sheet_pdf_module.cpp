@@ -43,8 +43,7 @@ extern "C" __attribute__((visibility("default"))) void dc_write_sheet_pdfs(
     static char* argv[] = {name, platform_option, platform, nullptr};
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
-  const dc::sheet::SheetContent content = dc::sheet::ReadSheetContent(
-      *request->cards, *request->answers, QString::fromStdString(request->key));
+  const dc::sheet::SheetContent content = dc::sheet::SheetContentOf(*request->run);
   dc::sheet::SheetSettings settings;
   settings.cards_per_page = request->per_page;
   settings.font_size = request->font_size;

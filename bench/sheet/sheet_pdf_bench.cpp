@@ -20,6 +20,7 @@
 
 #include "core/card_run.h"
 #include "core/rtf_writer.h"
+#include "core/run_model.h"
 #include "generators/dispatch_table.h"
 #include "sheet/sheet_content.h"
 #include "sheet/sheet_layout.h"
@@ -59,10 +60,8 @@ size_t RtfPair(int action, int level) {
 // The PDF pair: the run into documents, then both sheets painted into memory.
 size_t PdfPair(int action, int level, int* pages) {
   RunContext ctx;
-  Document cards;
-  Document answers;
-  RunCards(Request(action, level), ctx, cards, answers);
-  const sheet::SheetContent content = sheet::ReadSheetContent(cards, answers, "0000-0000-0000");
+  const CardRun run = MakeCardRun(Request(action, level), ctx);
+  const sheet::SheetContent content = sheet::SheetContentOf(run);
   const sheet::SheetLayout layout(content, sheet::SheetSettings{});
   size_t bytes = 0;
   for (const auto kind : {sheet::SheetKind::kCards, sheet::SheetKind::kAnswers}) {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "core/document.h"
+#include "core/run_model.h"
 
 namespace dc::sheet {
 
@@ -27,9 +27,7 @@ struct SheetContent {
   QString key;  // the run's series key, empty when it has none
 };
 
-// Reads the cards and answers back from the two documents of a card run: a card is a header
-// line followed by its examples up to an empty line; an answers block is the card's number
-// ("7.17.") followed by one line of answers separated by semicolons.
-SheetContent ReadSheetContent(const Document& cards, const Document& answers, const QString& key);
+// The texts of both sheets, from the cards of a run.
+SheetContent SheetContentOf(const CardRun& run);
 
 }  // namespace dc::sheet

@@ -28,10 +28,11 @@
 #include <algorithm>
 
 #include "core/card_run.h"
+#include "core/descriptions.h"
 #include "core/file_names.h"
+#include "core/run_model.h"
 #include "generators/dispatch_table.h"
 #include "shell/about.h"
-#include "core/descriptions.h"
 #include "shell/document_pane.h"
 #include "shell/document_view.h"
 #include "shell/key_entry.h"
@@ -498,11 +499,14 @@ void TForm1::BitBtn1Click() {
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   RunObserver observer(*this);
-  const CardRunResult result = RunCards(request, run_context_, cards_, answers_, &observer);
+  CardRun run = MakeCardRun(request, run_context_, &observer);
+  const CardRunResult result{run.outcome, run.error, run.seed, run.key};
   // A reversed range leaves everything as it was: nothing to show again.
   if (result.outcome != CardRunOutcome::kNothingToDo) {
     shown_run_ = request;
     last_run_key_ = result.outcome == CardRunOutcome::kCompleted ? result.key : std::nullopt;
+    WriteRunDocuments(run, cards_, answers_);
+    shown_model_ = std::move(run);
     observer.Update();
     ShowDocuments();
   }
@@ -571,7 +575,7 @@ void TForm1::SheetsButtonClick() {
       shown_run_.action, shown_run_.beg_number, shown_run_.end_number, shown_run_.level));
   const QString key =
       last_run_key_ ? QString::fromStdString(FormatSeriesKey(*last_run_key_)) : QString();
-  auto* preview = new SheetPreview(cards_, answers_, key, base, RecentFolder(settings_path_), this);
+  auto* preview = new SheetPreview(shown_model_, base, RecentFolder(settings_path_), this);
   preview->on_folder_used = [path = settings_path_](const QString& folder) {
     RememberFolder(path, folder);
   };

@@ -12,6 +12,7 @@
 #include "core/card_run.h"
 #include "core/document.h"
 #include "core/run_context.h"
+#include "core/run_model.h"
 #include "core/series_key.h"
 #include "shell/dialogs.h"
 
@@ -163,6 +164,7 @@ class TForm1 : public QMainWindow {
   Document cards_;
   Document answers_;
   CardRunRequest shown_run_;  // the run whose cards and answers the panes show
+  CardRun shown_model_;
   std::optional<SeriesKey> last_run_key_;
   std::optional<SeriesKey> entered_key_;  // the series typed in, while it is in force
   QString status_text_;

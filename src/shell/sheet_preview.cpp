@@ -65,10 +65,10 @@ QString AnswersPdfBeside(const QString& cards_path) {
   return AnswersFileBeside(cards_path);
 }
 
-SheetPreview::SheetPreview(const Document& cards, const Document& answers, const QString& key,
-                           const QString& base_name, const QString& start_folder, QWidget* parent)
+SheetPreview::SheetPreview(const CardRun& run, const QString& base_name,
+                           const QString& start_folder, QWidget* parent)
     : QDialog(parent),
-      content_(sheet::ReadSheetContent(cards, answers, key)),
+      content_(sheet::SheetContentOf(run)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       base_name_(base_name),
       folder_(start_folder) {

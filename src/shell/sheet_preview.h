@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/document.h"
+#include "core/run_model.h"
 #include "sheet/sheet_content.h"
 #include "sheet/sheet_layout.h"
 
@@ -25,10 +25,10 @@ class SheetPageView;
 // printing (the cards, then the answers as a second job) and saving both sheets as PDF files.
 class SheetPreview : public QDialog {
  public:
-  // `key` is the run's series key (empty when it has none), `base_name` the start of the
-  // saved files' names, `start_folder` where the save dialog opens first.
-  SheetPreview(const Document& cards, const Document& answers, const QString& key,
-               const QString& base_name, const QString& start_folder, QWidget* parent = nullptr);
+  // `run` holds the cards of both sheets and their key, `base_name` is the start of the saved
+  // files' names, `start_folder` where the save dialog opens first.
+  SheetPreview(const CardRun& run, const QString& base_name, const QString& start_folder,
+               QWidget* parent = nullptr);
   ~SheetPreview() override;
 
   // Told the folder of every PDF pair saved.

@@ -98,7 +98,7 @@ TEST_P(CardsSheet, EveryCardLiesWholeInItsCell) {
     SCOPED_TRACE("set " + std::to_string(action));
     const SheetRun run =
         MakeRun(action, action % 3 + 1, 1, 30, 100 + static_cast<uint64_t>(action));
-    const SheetContent content = ReadSheetContent(run.cards, run.answers, run.key);
+    const SheetContent content = SheetContentOf(run.model);
     SheetSettings settings;
     settings.cards_per_page = grid.per_page;
     const SheetLayout layout(content, settings);
@@ -190,7 +190,7 @@ TEST(CutLines, DashedBetweenCellsAndNowhereElse) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const SheetRun run = MakeRun(7, 2, 1, 6, 5);
-  const SheetContent content = ReadSheetContent(run.cards, run.answers, run.key);
+  const SheetContent content = SheetContentOf(run.model);
   const SheetLayout layout(content, SheetSettings{});
   const QString path = dir.filePath(QStringLiteral("cards.pdf"));
   ASSERT_TRUE(WritePdf(path, layout, SheetKind::kCards));
@@ -236,7 +236,7 @@ TEST(AnswersSheet, BlocksAreWholeAndEveryPageCarriesTheKey) {
   for (const int font_size : {12, 16}) {
     SCOPED_TRACE("size " + std::to_string(font_size));
     const SheetRun run = MakeRun(7, 3, 1, 200, 11);
-    const SheetContent content = ReadSheetContent(run.cards, run.answers, run.key);
+    const SheetContent content = SheetContentOf(run.model);
     SheetSettings settings;
     settings.font_size = font_size;
     settings.cards_per_page = 1;
@@ -286,7 +286,7 @@ TEST(AnswersSheet, BlocksAreWholeAndEveryPageCarriesTheKey) {
 // What cannot fit is said, with the largest count that fits.
 TEST(Fit, LargestFittingCountFitsAndTheNextDoesNot) {
   const SheetRun run = MakeRun(7, 3, 1, 60, 3);
-  const SheetContent content = ReadSheetContent(run.cards, run.answers, run.key);
+  const SheetContent content = SheetContentOf(run.model);
   for (const int size : kFontSizeChoices) {
     for (const bool name_line : {true, false}) {
       SheetSettings settings;

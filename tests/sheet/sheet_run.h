@@ -8,6 +8,7 @@
 
 #include "core/card_run.h"
 #include "core/document.h"
+#include "core/run_model.h"
 #include "core/series_key.h"
 #include "generators/dispatch_table.h"
 #include "sheet/sheet_content.h"
@@ -18,6 +19,7 @@ namespace dc::sheet::test {
 
 // A card run and its two documents, as the window holds them.
 struct SheetRun {
+  CardRun model;
   Document cards;
   Document answers;
   QString key;
@@ -33,8 +35,9 @@ inline SheetRun MakeRun(int action, int level, int first, int last, uint64_t see
   request.seed = seed;
   request.make_example = MakeExample;
   RunContext ctx;
-  const CardRunResult result = RunCards(request, ctx, run.cards, run.answers);
-  if (result.key) run.key = QString::fromStdString(FormatSeriesKey(*result.key));
+  run.model = MakeCardRun(request, ctx);
+  WriteRunDocuments(run.model, run.cards, run.answers);
+  if (run.model.key) run.key = QString::fromStdString(FormatSeriesKey(*run.model.key));
   return run;
 }
 
