@@ -32,9 +32,13 @@ constexpr int kLastCard = 9999;
 // Never blocks on a message box: a failed run is reported by the benchmark instead.
 class QuietDialogs : public dc::shell::ShellDialogs {
  public:
-  QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
+  QString ChooseSaveFile(QWidget*, const QString&, const QString&, dc::shell::FileKind) override {
+    return {};
+  }
   void ShowError(QWidget*, const QString& text) override { error = text; }
   bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
+  bool ChoosePageSetup(QWidget*, QPrinter&) override { return false; }
+  bool Ask(QWidget*, const QString&, const QString&) override { return false; }
   QString error;
 };
 

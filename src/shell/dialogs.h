@@ -7,17 +7,24 @@ class QWidget;
 
 namespace dc::shell {
 
-// The questions the window asks the user outside its own controls. The window takes the
-// standard ones; tests put in their own answers.
+// What a file to save holds: it sets the save dialog's file types and default extension.
+enum class FileKind { kRtf, kPdf, kMoodleXml, kGift };
+
+// The questions the window and its dialogs ask the user outside their own controls. The
+// program takes the standard ones; tests put in their own answers.
 class ShellDialogs {
  public:
   virtual ~ShellDialogs() = default;
   // The file to save into, or an empty string when the user cancels.
   virtual QString ChooseSaveFile(QWidget* parent, const QString& title,
-                                 const QString& proposed_name) = 0;
+                                 const QString& proposed_name, FileKind kind) = 0;
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
   // Lets the user pick the printer and copies; false when cancelled.
   virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+  // Lets the user pick the paper and margins; false when cancelled.
+  virtual bool ChoosePageSetup(QWidget* parent, QPrinter& printer) = 0;
+  // A question with a yes (`yes_text`) and a no: true for yes.
+  virtual bool Ask(QWidget* parent, const QString& text, const QString& yes_text) = 0;
 };
 
 class StandardDialogs : public ShellDialogs {
@@ -26,10 +33,12 @@ class StandardDialogs : public ShellDialogs {
   // `settings_path` (in memory only when there is none).
   explicit StandardDialogs(QString settings_path = {});
 
-  QString ChooseSaveFile(QWidget* parent, const QString& title,
-                         const QString& proposed_name) override;
+  QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& proposed_name,
+                         FileKind kind) override;
   void ShowError(QWidget* parent, const QString& text) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+  bool ChoosePageSetup(QWidget* parent, QPrinter& printer) override;
+  bool Ask(QWidget* parent, const QString& text, const QString& yes_text) override;
 
  private:
   QString settings_path_;

@@ -49,8 +49,8 @@ void SaveDocuments(QWidget* parent, ShellDialogs& dialogs, const Document& cards
   const Step steps[] = {{kCardsSaveTitle, kCardsFileSuffix, cards},
                         {kAnswersSaveTitle, kAnswersFileSuffix, answers}};
   for (const auto& step : steps) {
-    const QString path =
-        dialogs.ChooseSaveFile(parent, step.title, base_name + QString::fromUtf8(step.suffix));
+    const QString path = dialogs.ChooseSaveFile(
+        parent, step.title, base_name + QString::fromUtf8(step.suffix), FileKind::kRtf);
     if (path.isEmpty()) continue;
     QString error;
     if (!WriteRtfFile(path, step.document, &error)) {

@@ -39,11 +39,12 @@ class FakeDialogs : public ShellDialogs {
   struct Question {
     QString title;
     QString proposed_name;
+    FileKind kind = FileKind::kRtf;
   };
 
-  QString ChooseSaveFile(QWidget* /*parent*/, const QString& title,
-                         const QString& proposed_name) override {
-    questions.push_back({title, proposed_name});
+  QString ChooseSaveFile(QWidget* /*parent*/, const QString& title, const QString& proposed_name,
+                         FileKind kind) override {
+    questions.push_back({title, proposed_name, kind});
     const size_t i = questions.size() - 1;
     return i < save_answers.size() ? save_answers[i] : QString();
   }
@@ -56,12 +57,25 @@ class FakeDialogs : public ShellDialogs {
     printer.setOutputFileName(print_file);
     return true;
   }
+  // The user keeps the paper and margins as they are, or cancels.
+  bool ChoosePageSetup(QWidget* /*parent*/, QPrinter& /*printer*/) override {
+    ++page_setup_questions;
+    return accept_page_setup;
+  }
+  bool Ask(QWidget* /*parent*/, const QString& text, const QString& /*yes_text*/) override {
+    asked.push_back(text);
+    return answer_yes;
+  }
 
   std::vector<QString> save_answers;  // one per save question; empty means cancel
   std::vector<Question> questions;
   std::vector<QString> errors;
   bool accept_printer = true;
   int printer_questions = 0;
+  bool accept_page_setup = true;
+  int page_setup_questions = 0;
+  std::vector<QString> asked;
+  bool answer_yes = true;
   QString print_file;
 };
 
