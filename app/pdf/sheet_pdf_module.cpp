@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "cli/pdf_module.h"
-#include "sheet/sheet_content.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_pdf.h"
 
@@ -43,15 +42,14 @@ extern "C" __attribute__((visibility("default"))) void dc_write_sheet_pdfs(
     static char* argv[] = {name, platform_option, platform, nullptr};
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
-  const dc::sheet::SheetContent content = dc::sheet::SheetContentOf(*request->run);
   dc::sheet::SheetSettings settings;
   settings.cards_per_page = request->per_page;
   settings.font_size = request->font_size;
   settings.name_line = request->name_line;
-  const dc::sheet::SheetLayout layout(content, settings);
+  const dc::sheet::SheetLayout layout(*request->run, settings);
   result->fits = layout.CardsFit();
   if (!result->fits) {
-    result->largest_fitting = dc::sheet::LargestFittingCount(content, settings);
+    result->largest_fitting = layout.Plan().LargestFittingCount();
     return;
   }
   if (!WriteInto(result->cards_pdf, layout, dc::sheet::SheetKind::kCards,

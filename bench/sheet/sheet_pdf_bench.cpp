@@ -22,7 +22,6 @@
 #include "core/rtf_writer.h"
 #include "core/run_model.h"
 #include "generators/dispatch_table.h"
-#include "sheet/sheet_content.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_pdf.h"
 
@@ -61,8 +60,7 @@ size_t RtfPair(int action, int level) {
 size_t PdfPair(int action, int level, int* pages) {
   RunContext ctx;
   const CardRun run = MakeCardRun(Request(action, level), ctx);
-  const sheet::SheetContent content = sheet::SheetContentOf(run);
-  const sheet::SheetLayout layout(content, sheet::SheetSettings{});
+  const sheet::SheetLayout layout(run, sheet::SheetSettings{});
   size_t bytes = 0;
   for (const auto kind : {sheet::SheetKind::kCards, sheet::SheetKind::kAnswers}) {
     QBuffer buffer;

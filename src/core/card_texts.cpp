@@ -12,6 +12,10 @@ std::string AnswersHeaderText(int action, int number) {
   return Text(TextId::kAnswersHeader, {action, number});
 }
 
+std::string CardNumberText(int action, int number) {
+  return Text(TextId::kCardNumber, {action, number});
+}
+
 std::string ExampleText(const Example& example, MinusStyle minus) {
   std::string text = example.AText();
   if (example.sign == Sign::kMinus && minus == MinusStyle::kTrueMinus) {

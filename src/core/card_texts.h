@@ -12,6 +12,8 @@ namespace dc {
 std::string CardHeaderText(int action, int number);
 // "7.17.": the same card's header among the answers.
 std::string AnswersHeaderText(int action, int number);
+// "7.17": the card's number, as a range of cards or a table names it.
+std::string CardNumberText(int action, int number);
 
 // The minus as the documents write it (a hyphen, as typed) or as the sheets print it (the
 // true minus sign, U+2212).

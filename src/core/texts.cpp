@@ -8,9 +8,9 @@ namespace dc {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(TextId::kCount)> kKeys = {
-#define DC_TEXT_KEY(id, key) key,
-    DC_TEXT_IDS(DC_TEXT_KEY)
-#undef DC_TEXT_KEY
+#define DC_TEXT(id, name) name,
+#include "core/text_ids.def"
+#undef DC_TEXT
 };
 
 void AppendJsonString(std::string& out, std::string_view text) {

@@ -62,6 +62,7 @@ constexpr TextEntry kRussian[] = {
 
     {TextId::kCardHeader, "Вариант %1.%2."},
     {TextId::kAnswersHeader, "%1.%2."},
+    {TextId::kCardNumber, "%1.%2"},
     {TextId::kNameLabel, "Фамилия, имя"},
     {TextId::kClassLabel, "Класс"},
     {TextId::kDateLabel, "Дата"},
@@ -73,6 +74,14 @@ constexpr TextEntry kRussian[] = {
      "меньше или поля уже."},
     {TextId::kFitLargest, "Помещаются только %1."},
     {TextId::kTakeFitting, "Взять по %1 на странице"},
+    {TextId::kPageOfCards, "%1 · %2 · карточки %3–%4"},
+    {TextId::kPageOfAnswers, "Ответы · %1 · %2 · карточки %3–%4"},
+    {TextId::kPageOfOneCard, "%1 · %2 · карточка %3"},
+    {TextId::kPageOfOneAnswers, "Ответы · %1 · %2 · карточка %3"},
+    {TextId::kPageKey, " · ключ серии %1"},
+    {TextId::kPageNumber, "страница %1 из %2"},
+    {TextId::kTableCard, "Вариант"},
+    {TextId::kTitleExample, "Самостоятельная работа"},
 
     {TextId::kCannotWriteFile, "Не удалось записать файл \"%1\".\n%2"},
     {TextId::kSystemError, "Ошибка системы."},

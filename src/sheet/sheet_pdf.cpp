@@ -9,8 +9,11 @@ namespace dc::sheet {
 
 bool PaintSheet(QPagedPaintDevice& device, const SheetLayout& layout, SheetKind kind,
                 const PageProgress& progress) {
+  const QSizeF paper = layout.PaperSize(kind);
   device.setPageLayout(
-      QPageLayout(layout.Settings().page_size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+      QPageLayout(layout.Settings().page_size,
+                  paper.width() > paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                  QMarginsF(0, 0, 0, 0)));
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const double scale = device.logicalDpiX() / 72.0;

@@ -2,30 +2,30 @@
 
 #include <QMarginsF>
 #include <QPageSize>
-#include <array>
+
+#include "core/sheet_plan.h"
 
 namespace dc::sheet {
 
-// The counts of cards a page can hold, each a fixed grid of cells.
-inline constexpr std::array<int, 5> kCardsPerPageChoices = {1, 2, 4, 6, 8};
-// Type sizes in points.
-inline constexpr std::array<int, 3> kFontSizeChoices = {12, 14, 16};
-// No margin is narrower: most printers cannot print closer to the paper's edge.
-inline constexpr double kMinimumMarginMillimetres = 10;
+using dc::kCardsPerPageChoices;
+using dc::kFontSizeChoices;
+using dc::kMinimumMarginMillimetres;
 
+// The sheets' choices as the window holds them: the layout's own, with the paper and margins
+// in Qt's terms.
 struct SheetSettings {
   int cards_per_page = 6;
   int font_size = 12;
-  bool name_line = true;  // "Фамилия, имя … Класс … Дата …" under each card's header
+  bool name_line = true;
+  bool key_on_cards = true;
+  std::string title;
+  bool answer_blanks = false;
+  std::string check_address;
   QPageSize page_size = QPageSize(QPageSize::A4);
   QMarginsF margins{10, 10, 10, 10};  // millimetres, raised to the minimum where narrower
 };
 
-// The grid of a count: columns and rows of cells.
-struct GridShape {
-  int columns;
-  int rows;
-};
-GridShape GridOf(int cards_per_page);
+// The same choices as the layout takes them.
+SheetOptions OptionsOf(const SheetSettings& settings);
 
 }  // namespace dc::sheet

@@ -28,7 +28,7 @@ void SheetPageView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Dark));
   if (!layout_) return;
-  const QSizeF paper = layout_->PaperSize();
+  const QSizeF paper = layout_->PaperSize(kind_);
   const double scale = std::min((width() - 2.0 * kPaperGap) / paper.width(),
                                 (height() - 2.0 * kPaperGap) / paper.height());
   if (scale <= 0) return;

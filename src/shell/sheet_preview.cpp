@@ -68,7 +68,7 @@ QString AnswersPdfBeside(const QString& cards_path) {
 SheetPreview::SheetPreview(const CardRun& run, const QString& base_name,
                            const QString& start_folder, QWidget* parent)
     : QDialog(parent),
-      content_(sheet::SheetContentOf(run)),
+      run_(run),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       base_name_(base_name),
       folder_(start_folder) {
@@ -191,15 +191,14 @@ void SheetPreview::Relayout() {
   settings_.cards_per_page = PerPageChoice->currentData().toInt();
   settings_.font_size = FontSizeChoice->currentData().toInt();
   settings_.name_line = NameLineBox->isChecked();
-  layout_ = std::make_unique<sheet::SheetLayout>(content_, settings_);
+  layout_ = std::make_unique<sheet::SheetLayout>(run_, settings_);
   settings_ = layout_->Settings();  // margins raised to the minimum
   const bool fits = layout_->CardsFit();
-  largest_fitting_ =
-      fits ? settings_.cards_per_page : sheet::LargestFittingCount(content_, settings_);
+  largest_fitting_ = fits ? settings_.cards_per_page : layout_->Plan().LargestFittingCount();
   FitLabel->setVisible(!fits);
   TakeFittingButton->setVisible(!fits && largest_fitting_ > 0);
   if (!fits) {
-    FitLabel->setText(sheet::NoFitText(settings_, largest_fitting_));
+    FitLabel->setText(sheet::NoFitText(*layout_));
     TakeFittingButton->setText(QStringLiteral("Взять по %1 на странице").arg(largest_fitting_));
   }
   PrintButton->setEnabled(fits);

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/run_model.h"
-#include "sheet/sheet_content.h"
 #include "sheet/sheet_layout.h"
 
 class QCheckBox;
@@ -68,7 +67,7 @@ class SheetPreview : public QDialog {
   bool WithProgress(int pages, const std::function<bool(const std::function<bool(int)>&)>& paint);
   void ShowError(const QString& text);
 
-  sheet::SheetContent content_;
+  const CardRun& run_;
   sheet::SheetSettings settings_;
   std::unique_ptr<sheet::SheetLayout> layout_;
   std::unique_ptr<QPrinter> printer_;

@@ -65,7 +65,8 @@ TEST_F(CliPdf, ClassSetOfThirtyFillsFivePagesWithTheKeyOnEveryCard) {
   const std::string key_text = FormatSeriesKey(*key);
   const std::string cards = PdfText(folder_ / kCardsName);
   const std::string answers = PdfText(folder_ / kAnswersName);
-  EXPECT_EQ(Occurrences(cards, key_text), 30u);
+  // On every card, and on the line that names each of the five pages.
+  EXPECT_EQ(Occurrences(cards, key_text), 30u + 5u);
   EXPECT_EQ(Occurrences(cards, "Фамилия, имя"), 30u);
   EXPECT_GE(Occurrences(answers, key_text), 1u);
   for (int card = 1; card <= 30; ++card) {
@@ -83,7 +84,7 @@ TEST_F(CliPdf, SheetOptionsSetCountSizeAndNameLine) {
     size_t name_lines;
   } cases[] = {
       {{}, 5, 30},
-      {{"--per-page", "8"}, 4, 30},
+      {{"--per-page", "8", "--no-name-line"}, 4, 0},
       {{"--per-page", "1", "--font-size", "16", "--no-name-line"}, 30, 0},
       {{"--per-page", "2", "--font-size", "14"}, 15, 30},
   };

@@ -11,7 +11,6 @@
 #include "core/run_model.h"
 #include "core/series_key.h"
 #include "generators/dispatch_table.h"
-#include "sheet/sheet_content.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_pdf.h"
 

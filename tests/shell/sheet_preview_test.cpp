@@ -94,7 +94,8 @@ TEST_F(SheetPreviewTest, SavePdfWritesBothSheetsAsPreviewed) {
   const QStringList pages = PdfPages(cards);
   ASSERT_EQ(pages.size(), 5);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Вариант 1.1.")));
-  EXPECT_EQ(pages[4].count(kKeyPattern), 6);  // the key on each of the six cards
+  // The key on each of the six cards and on the line that names the page.
+  EXPECT_EQ(pages[4].count(kKeyPattern), 6 + 1);
 }
 
 TEST_F(SheetPreviewTest, SettingsChangeThePagesAndAnOverfullPageOffersWhatFits) {
