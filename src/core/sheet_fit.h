@@ -19,7 +19,7 @@ struct SheetFit {
   std::string text;         // when it does not fit: the Russian words that say so
 };
 
-// The one fit rule of the sheets, for the cards of `run` on A4 with margins of 10 mm.
+// The fit rule of the sheets (SheetPlan) for the cards of `run` on A4 with margins of 10 mm.
 SheetFit FitOf(const CardRun& run, const SheetFitQuery& query);
 
 }  // namespace dc
