@@ -11,28 +11,20 @@
 #include "cli/cli_output.h"
 #include "cli/pdf_module.h"
 #include "cli/terminal_text.h"
-#include "core/card_run.h"
 #include "core/file_names.h"
-#include "core/plain_text_document.h"
 #include "core/rtf_writer.h"
 #include "core/run_model.h"
 #include "core/series_key.h"
+#include "core/text_output.h"
+#include "core/texts.h"
 #include "generators/dispatch_table.h"
 
 namespace dc::cli {
 namespace {
 
-// Keeps every example as the run makes it, for its JSON line.
-class JsonLinesCollector : public CardRunObserver {
- public:
-  JsonLinesCollector(int action, int level) : lines_(action, level) {}
-  void ProgressMaximum(int maximum) override { lines_.Reserve(static_cast<size_t>(maximum)); }
-  void ExampleMade(const RunContext& ctx) override { lines_.Add(ctx); }
-  const ExampleJsonLines& Lines() const { return lines_; }
-
- private:
-  ExampleJsonLines lines_;
-};
+void ErrorLine(std::ostream& err, std::string_view text) {
+  err << "decimal-cards-cli: " << TerminalLine(text) << '\n';
+}
 
 // Flushes what was written to `out` (standard output) and reports a failed write on one line:
 // a full disk or a closed pipe must not pass for a complete listing. `saved` tells that files
@@ -41,85 +33,91 @@ int FinishOutput(std::ostream& out, std::ostream& err, bool saved = false) {
   out.flush();
   if (out) return kExitOk;
   const int error = errno;
-  err << "decimal-cards-cli: cannot write to standard output"
-      << (error != 0 ? std::string(": ") + std::strerror(error) : std::string())
-      << (saved ? " (the two files are saved)" : "") << '\n';
+  std::string text = Text(TextId::kCliCannotPrint, {std::strerror(error)});
+  if (saved) text += Text(TextId::kCliFilesSavedAnyway);
+  ErrorLine(err, text);
   return kExitRunFailed;
 }
 
 // Reports a failed run on `err`; true when the run completed.
-bool Completed(const CardRunResult& result, const RunContext& ctx, std::ostream& err) {
-  if (result.outcome != CardRunOutcome::kFailed) return true;
-  err << "decimal-cards-cli: card " << ctx.CardNo << ", example " << ctx.ExampleNo << ": "
-      << result.error << '\n';
+bool Completed(const CardRun& run, const RunContext& ctx, std::ostream& err) {
+  if (run.outcome != CardRunOutcome::kFailed) return true;
+  ErrorLine(err, Text(TextId::kCliRunFailed, {ctx.CardNo, ctx.ExampleNo, run.error}));
   return false;
 }
 
-// Both files of a run saved all or nothing, named after the run with `extension`, and listed
-// on `out`.
-int SavePair(const CliOptions& options, const char* extension,
-             const std::vector<std::string_view>& cards,
-             const std::vector<std::string_view>& answers, std::ostream& out, std::ostream& err) {
-  const std::string base =
-      SavedFilesBaseName(options.action, options.beg_number, options.end_number, options.level);
-  const std::string cards_name = base + kCardsFileSuffix + extension;
-  const std::string answers_name = base + kAnswersFileSuffix + extension;
+// The files of a run saved all or nothing, and listed on `out`.
+int SaveFiles(const CliOptions& options,
+              const std::vector<std::pair<std::string, std::vector<std::string_view>>>& files,
+              std::ostream& out, std::ostream& err) {
   AtomicSave save(options.out_dir);
-  std::string error = save.Stage(cards_name, cards);
-  if (error.empty()) error = save.Stage(answers_name, answers);
-  if (error.empty()) error = save.Publish();
-  for (const std::string& note : save.Notes()) {
-    err << "decimal-cards-cli: " << TerminalLine(note) << '\n';
+  std::string error;
+  for (const auto& [name, contents] : files) {
+    if (error.empty()) error = save.Stage(name, contents);
   }
+  if (error.empty()) error = save.Publish();
+  for (const std::string& note : save.Notes()) ErrorLine(err, note);
   if (!error.empty()) {
-    err << "decimal-cards-cli: " << TerminalLine(error) << '\n';
+    ErrorLine(err, error);
     return kExitRunFailed;
   }
   errno = 0;
-  out << save.PathOf(cards_name) << '\n' << save.PathOf(answers_name) << '\n';
+  for (const auto& file : files) out << TerminalLine(save.PathOf(file.first)) << '\n';
   return FinishOutput(out, err, true);
 }
 
-int WriteRtfFiles(const CliOptions& options, RtfDocument& cards, RtfDocument& answers,
-                  std::ostream& out, std::ostream& err) {
-  return SavePair(options, ".rtf", cards.Finish().Pieces(), answers.Finish().Pieces(), out, err);
+std::string FileName(const CardRun& run, SavedFile file, std::string_view extension) {
+  return SavedFileName(run.action, run.first, run.last, run.level, file, extension);
 }
 
-// The key that brings the run back, on its own line of `err`, once the run is out.
-int ReportKey(const CardRunResult& result, int status, std::ostream& err) {
-  if (status != kExitOk) return status;
-  if (result.key) {
-    err << "ключ серии: " << FormatSeriesKey(*result.key) << '\n';
-  } else {
-    err << "ключ серии: нет, --seed не меньше " << kSeriesSeedLimit << " ключом не записать\n";
-  }
-  return status;
+// The two RTF files, as the window saves them.
+int WriteRtfFiles(const CliOptions& options, const CardRun& run, std::ostream& out,
+                  std::ostream& err) {
+  RtfDocument cards;
+  RtfDocument answers;
+  WriteRunDocuments(run, cards, answers);
+  return SaveFiles(options,
+                   {{FileName(run, SavedFile::kCards, ".rtf"), cards.Finish().Pieces()},
+                    {FileName(run, SavedFile::kAnswers, ".rtf"), answers.Finish().Pieces()}},
+                   out, err);
 }
 
-// The two sheets for cutting, saved all or nothing like the RTF pair.
+// The two sheets for cutting, saved all or nothing like the RTF pair. A count that does not
+// fit is bad input: refused before anything is written.
 int WritePdfFiles(const CliOptions& options, const CardRun& run, std::ostream& out,
                   std::ostream& err) {
   SheetPdfRequest request;
   request.run = &run;
-  request.per_page = options.per_page;
-  request.font_size = options.font_size;
-  request.name_line = options.name_line;
+  request.sheet = options.sheet;
+  request.answers_table = options.answers_table;
   const SheetPdfResult sheets = WriteSheetPdfs(request);
   if (!sheets.error.empty()) {
-    err << "decimal-cards-cli: " << TerminalLine(sheets.error) << '\n';
+    ErrorLine(err, sheets.error);
     return kExitRunFailed;
   }
   if (!sheets.fits) {
-    err << "decimal-cards-cli: " << options.per_page << " cards per page do not fit at "
-        << options.font_size << " pt"
-        << (sheets.largest_fitting > 0
-                ? "; at most " + std::to_string(sheets.largest_fitting) + " fit (--per-page " +
-                      std::to_string(sheets.largest_fitting) + ")"
-                : "; no count fits, take a smaller --font-size")
-        << '\n';
+    const SheetPlan plan(run, options.sheet);
+    const int largest = plan.LargestFittingCount();
+    ErrorLine(err, plan.NoFitText() + " " +
+                       (largest > 0 ? Text(TextId::kCliTakeCount, {largest})
+                                    : Text(TextId::kCliTakeSize)));
     return kExitUsage;
   }
-  return SavePair(options, ".pdf", {sheets.cards_pdf}, {sheets.answers_pdf}, out, err);
+  return SaveFiles(options,
+                   {{FileName(run, SavedFile::kCards, ".pdf"), {sheets.cards_pdf}},
+                    {FileName(run, SavedFile::kAnswers, ".pdf"), {sheets.answers_pdf}}},
+                   out, err);
+}
+
+// The key that brings the run back, on its own line of `err`, once the run is out.
+int ReportKey(const CardRun& run, int status, std::ostream& err) {
+  if (status != kExitOk) return status;
+  if (run.key) {
+    err << Text(TextId::kCliKeyLine, {FormatSeriesKey(*run.key)}) << '\n';
+  } else {
+    err << Text(TextId::kCliNoKeyLine, {static_cast<unsigned long long>(kSeriesSeedLimit)}) << '\n';
+  }
+  return status;
 }
 
 }  // namespace
@@ -132,57 +130,36 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     return FinishOutput(out, err);
   }
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << "decimal-cards-cli: " << TerminalLine(usage->message) << '\n';
+    ErrorLine(err, usage->message);
     return kExitUsage;
   }
   const CliOptions& options = std::get<CliOptions>(parsed);
-
-  CardRunRequest request;
-  if (options.key) request = SeriesRequest(*options.key, MakeExample);
-  request.action = options.action;
-  request.level = options.level;
-  request.beg_number = options.beg_number;
-  request.end_number = options.end_number;
-  if (!options.key) request.seed = options.seed;
-  request.make_example = MakeExample;
+  const RunDecision decision = DecideRun(options.choice, options.key, options.seed, MakeExample);
+  if (const auto* refusal = std::get_if<RunRefusal>(&decision)) {
+    ErrorLine(err, refusal->Text());
+    return kExitUsage;
+  }
 
   // Nothing reaches standard output before the whole run has succeeded.
   RunContext ctx;
+  const CardRun run = MakeCardRun(std::get<CardRunRequest>(decision), ctx);
+  if (!Completed(run, ctx, err)) return kExitRunFailed;
+  errno = 0;
   switch (options.format) {
-    case OutputFormat::kText: {
-      PlainTextDocument cards;
-      PlainTextDocument answers;
-      const CardRunResult result = RunCards(request, ctx, cards, answers);
-      if (!Completed(result, ctx, err)) return kExitRunFailed;
-      errno = 0;
-      cards.WriteTo(out);
-      answers.WriteTo(out);
-      return ReportKey(result, FinishOutput(out, err), err);
-    }
-    case OutputFormat::kJsonLines: {
-      JsonLinesCollector collector(options.action, options.level);
-      const CardRunResult result = RunExamples(request, ctx, collector);
-      if (!Completed(result, ctx, err)) return kExitRunFailed;
-      errno = 0;
-      collector.Lines().WriteTo(out);
-      return ReportKey(result, FinishOutput(out, err), err);
-    }
-    case OutputFormat::kPdf: {
-      const CardRun run = MakeCardRun(request, ctx);
-      const CardRunResult result{run.outcome, run.error, run.seed, run.key};
-      if (!Completed(result, ctx, err)) return kExitRunFailed;
-      return ReportKey(result, WritePdfFiles(options, run, out, err), err);
-    }
+    case OutputFormat::kText:
+      WriteRunText(run, out);
+      return ReportKey(run, FinishOutput(out, err), err);
+    case OutputFormat::kJsonLines:
+      WriteJsonLines(run, out);
+      return ReportKey(run, FinishOutput(out, err), err);
+    case OutputFormat::kPdf:
+      return ReportKey(run, WritePdfFiles(options, run, out, err), err);
+    case OutputFormat::kMoodleXml:
+    case OutputFormat::kGift:
     case OutputFormat::kRtf:
-    default: {
-      // The RTF text is written as the run goes: no document is held beside it.
-      RtfDocument cards;
-      RtfDocument answers;
-      const CardRunResult result = RunCards(request, ctx, cards, answers);
-      if (!Completed(result, ctx, err)) return kExitRunFailed;
-      return ReportKey(result, WriteRtfFiles(options, cards, answers, out, err), err);
-    }
+      break;
   }
+  return ReportKey(run, WriteRtfFiles(options, run, out, err), err);
 }
 
 }  // namespace dc::cli

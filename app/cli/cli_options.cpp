@@ -13,9 +13,18 @@
 #include <system_error>
 
 #include "cli/unique_file.h"
+#include "core/run_limits.h"
+#include "core/texts.h"
 
 namespace dc::cli {
 namespace {
+
+// The longest title a card carries: a line of the card, not a paragraph.
+constexpr size_t kLongestTitle = 80;
+
+std::string T(TextId id, std::initializer_list<TextArg> args = {}) {
+  return Text(id, args);
+}
 
 // Plain decimal digits only: "017", "0x11", "1.5" and "12abc" are refused rather than read
 // the way a C library would.
@@ -35,15 +44,15 @@ std::optional<std::string> ReadRange(const std::string& name, const std::string&
                                      int high, int& target) {
   const auto value = ParseDecimal<int>(text);
   if (!value || *value < low || *value > high) {
-    return name + " must be a whole number from " + std::to_string(low) + " to " +
-           std::to_string(high) + ", got '" + text + "'";
+    return T(TextId::kCliRange, {name, low, high, text});
   }
   target = *value;
   return std::nullopt;
 }
 
+template <size_t N>
 std::optional<std::string> ReadChoice(const std::string& name, const std::string& text,
-                                      std::initializer_list<int> choices, int& target) {
+                                      const std::array<int, N>& choices, int& target) {
   const auto value = ParseDecimal<int>(text);
   if (value && std::find(choices.begin(), choices.end(), *value) != choices.end()) {
     target = *value;
@@ -51,25 +60,24 @@ std::optional<std::string> ReadChoice(const std::string& name, const std::string
   }
   std::string list;
   for (const int choice : choices) list += (list.empty() ? "" : ", ") + std::to_string(choice);
-  return name + " must be one of " + list + ", got '" + text + "'";
+  return T(TextId::kCliChoice, {name, list, text});
 }
 
 // Why the folder cannot take the files, or nothing. A missing folder is created, with its
 // parents, when `create` is set.
 std::optional<std::string> CheckOutputFolder(const std::string& folder, bool create) {
-  const std::string quoted = "'" + folder + "'";
   std::error_code error;
   const auto status = std::filesystem::status(folder, error);
   if (status.type() == std::filesystem::file_type::not_found && create) {
     if (!std::filesystem::create_directories(folder, error) && error) {
-      return "cannot create output folder " + quoted + ": " + error.message();
+      return T(TextId::kCliFolderError, {folder, error.message()});
     }
   } else if (status.type() == std::filesystem::file_type::not_found) {
-    return "output folder " + quoted + " does not exist";
+    return T(TextId::kCliNoFolder, {folder});
   } else if (error) {
-    return "output folder " + quoted + ": " + error.message();
+    return T(TextId::kCliFolderError, {folder, error.message()});
   } else if (status.type() != std::filesystem::file_type::directory) {
-    return "--out " + quoted + " is not a folder";
+    return T(TextId::kCliNotAFolder, {folder});
   }
   // Permissions alone do not tell (root, read-only mounts, pseudo file systems): try it.
   const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -83,95 +91,179 @@ std::optional<std::string> CheckOutputFolder(const std::string& folder, bool cre
     ::unlinkat(folder_fd, probe.c_str(), 0);
   }
   if (folder_fd >= 0) ::close(folder_fd);
-  if (fd < 0) {
-    return "output folder " + quoted + " cannot be written: " + std::strerror(open_error);
+  if (fd < 0) return T(TextId::kCliFolderNotWritable, {folder, std::strerror(open_error)});
+  return std::nullopt;
+}
+
+// The values as typed, before they are read.
+struct Typed {
+  std::string set, level, from, to, seed, key, format = "text", out = ".";
+  std::string per_page, font_size, title, answers, check_url;
+  bool no_name_line = false;
+  bool no_key = false;
+  bool answer_blanks = false;
+};
+
+void DefineOptions(CLI::App& app, Typed& typed) {
+  app.get_formatter()->label("Usage", T(TextId::kCliHelpUsageLabel));
+  app.get_formatter()->label("OPTIONS", T(TextId::kCliHelpOptionsLabel));
+  app.option_defaults()->group(T(TextId::kCliHelpOptionsLabel));
+  app.set_help_flag("-h,--help", T(TextId::kCliHelpHelp));
+  const std::string cards =
+      std::to_string(kFirstCardNumber) + ".." + std::to_string(kLargestCardNumber);
+  app.add_option("--set", typed.set, T(TextId::kCliHelpSet))
+      ->type_name("1.." + std::to_string(kActionSetCount));
+  app.add_option("--level", typed.level, T(TextId::kCliHelpLevel))
+      ->type_name("1.." + std::to_string(kLevelCount));
+  app.add_option("--from", typed.from, T(TextId::kCliHelpFrom))->type_name(cards);
+  app.add_option("--to", typed.to, T(TextId::kCliHelpTo))->type_name(cards);
+  app.add_option("--seed", typed.seed, T(TextId::kCliHelpSeed))->type_name("N");
+  app.add_option("--key", typed.key, T(TextId::kCliHelpKey))->type_name("KEY");
+  app.add_option("--format", typed.format, T(TextId::kCliHelpFormat))->type_name("FORMAT");
+  app.add_option("--out", typed.out, T(TextId::kCliHelpOut))->type_name("DIR");
+  app.add_option("--per-page", typed.per_page, T(TextId::kCliHelpPerPage))->type_name("N");
+  app.add_option("--font-size", typed.font_size, T(TextId::kCliHelpFontSize))->type_name("PT");
+  app.add_flag("--no-name-line", typed.no_name_line, T(TextId::kCliHelpNoNameLine));
+  app.add_flag("--no-key", typed.no_key, T(TextId::kCliHelpNoKey));
+  app.add_option("--title", typed.title, T(TextId::kCliHelpTitle))->type_name("TEXT");
+  app.add_flag("--answer-blanks", typed.answer_blanks, T(TextId::kCliHelpAnswerBlanks));
+  app.add_option("--answers", typed.answers, T(TextId::kCliHelpAnswers))->type_name("FORM");
+  app.add_option("--check-url", typed.check_url, T(TextId::kCliHelpCheckUrl))->type_name("URL");
+  app.set_version_flag("--version", std::string("decimal-cards-cli ") + DC_VERSION,
+                       T(TextId::kCliHelpVersion));
+}
+
+// A parse error of the library in the command line's own words.
+std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& error) {
+  const std::string what = error.what();
+  if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+    const std::vector<std::string> extras = app.remaining();
+    return T(TextId::kCliUnknownOption, {extras.empty() ? what : extras.front()});
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+    return T(TextId::kCliNeedsValue, {what.substr(0, what.find(':'))});
+  }
+  return T(TextId::kCliCommandLine, {what});
+}
+
+std::optional<OutputFormat> FormatOf(const std::string& text) {
+  const std::pair<const char*, OutputFormat> formats[] = {
+      {"text", OutputFormat::kText},        {"jsonl", OutputFormat::kJsonLines},
+      {"rtf", OutputFormat::kRtf},          {"pdf", OutputFormat::kPdf},
+      {"moodle", OutputFormat::kMoodleXml}, {"gift", OutputFormat::kGift}};
+  for (const auto& [name, format] : formats) {
+    if (text == name) return format;
   }
   return std::nullopt;
 }
 
-// The set, level and range of a series key. --set and --level may be given too, and must then
-// be the key's own: a script that names them states what it expects, and a key copied from
-// the wrong card is caught. --from and --to pick cards within the series.
-std::optional<std::string> ReadKey(const CLI::App& app, const std::string& key_text,
-                                   const std::string& set_text, const std::string& level_text,
-                                   const std::string& from_text, const std::string& to_text,
-                                   CliOptions& options) {
-  const auto read = ParseSeriesKey(key_text);
+// The set, level and range, without a key.
+std::optional<std::string> ReadChoice(const CLI::App& app, const Typed& typed, RunChoice& choice) {
+  // Checked here rather than by the parser, so an unknown option is reported first.
+  for (const char* name : {"--set", "--level", "--from", "--to"}) {
+    if (app.count(name) == 0) return T(TextId::kCliRequired, {name});
+  }
+  if (auto e = ReadRange("--set", typed.set, 1, kActionSetCount, choice.action)) return e;
+  if (auto e = ReadRange("--level", typed.level, 1, kLevelCount, choice.level)) return e;
+  if (auto e =
+          ReadRange("--from", typed.from, kFirstCardNumber, kLargestCardNumber, choice.first)) {
+    return e;
+  }
+  return ReadRange("--to", typed.to, kFirstCardNumber, kLargestCardNumber, choice.last);
+}
+
+// The cards of a key's series: the key's set, level and range, which --set and --level may
+// name too (a script states what it expects, and a key copied from the wrong card is caught)
+// and --from and --to may narrow. The series rule decides what is refused.
+std::optional<std::string> ReadKey(const CLI::App& app, const Typed& typed, CliOptions& options) {
+  const auto read = ParseSeriesKey(typed.key);
   if (const auto* error = std::get_if<SeriesKeyError>(&read)) {
-    return "--key '" + key_text + "': " + SeriesKeyErrorText(*error);
+    return T(TextId::kCliKey, {typed.key, SeriesKeyErrorText(*error)});
   }
   const SeriesKey key = std::get<SeriesKey>(read);
+  RunChoice choice = ChoiceOfKey(key);
   const struct {
     const char* name;
     const std::string& text;
-    int low, high, key_value;
-    bool in_series;  // a card number: any of the series; otherwise the key's own value only
+    int low, high;
     int& target;
   } fields[] = {
-      {"--set", set_text, 1, 7, key.action, false, options.action},
-      {"--level", level_text, 1, 3, key.level, false, options.level},
-      {"--from", from_text, key.first_card, key.last_card, key.first_card, true,
-       options.beg_number},
-      {"--to", to_text, key.first_card, key.last_card, key.last_card, true, options.end_number},
+      {"--set", typed.set, 1, kActionSetCount, choice.action},
+      {"--level", typed.level, 1, kLevelCount, choice.level},
+      {"--from", typed.from, kFirstCardNumber, kLargestCardNumber, choice.first},
+      {"--to", typed.to, kFirstCardNumber, kLargestCardNumber, choice.last},
   };
   for (const auto& field : fields) {
-    field.target = field.key_value;
     if (app.count(field.name) == 0) continue;
-    if (auto e = ReadRange(field.name, field.text, field.low, field.high, field.target)) {
-      if (field.in_series) *e += " (the cards of the key's series)";
+    if (auto e = ReadRange(field.name, field.text, field.low, field.high, field.target)) return e;
+  }
+  const RunDecision decision = DecideRun(choice, key, std::nullopt, nullptr);
+  if (const auto* refusal = std::get_if<RunRefusal>(&decision)) {
+    const char* option = refusal->reason == RefusalReason::kActionNotKeys  ? "--set: "
+                         : refusal->reason == RefusalReason::kLevelNotKeys ? "--level: "
+                                                                           : "--key: ";
+    return option + refusal->Text();
+  }
+  options.choice = choice;
+  options.key = key;
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadSheetOptions(const CLI::App& app, const Typed& typed,
+                                            CliOptions& options) {
+  for (const char* name : {"--per-page", "--font-size", "--no-name-line", "--no-key", "--title",
+                           "--answer-blanks", "--answers", "--check-url"}) {
+    if (app.count(name) > 0 && options.format != OutputFormat::kPdf) {
+      return T(TextId::kCliSheetOnly, {name});
+    }
+  }
+  SheetOptions& sheet = options.sheet;
+  if (app.count("--per-page") > 0) {
+    if (auto e =
+            ReadChoice("--per-page", typed.per_page, kCardsPerPageChoices, sheet.cards_per_page)) {
       return e;
     }
-    if (!field.in_series && field.target != field.key_value) {
-      return std::string(field.name) + " " + field.text + " is not the key's, which is " +
-             std::to_string(field.key_value);
+  }
+  if (app.count("--font-size") > 0) {
+    if (auto e = ReadChoice("--font-size", typed.font_size, kFontSizeChoices, sheet.font_size)) {
+      return e;
     }
   }
-  if (options.beg_number > options.end_number) {
-    return "--from (" + std::to_string(options.beg_number) + ") must not be greater than --to (" +
-           std::to_string(options.end_number) + ")";
+  sheet.name_line = !typed.no_name_line;
+  sheet.key_on_cards = !typed.no_key;
+  sheet.answer_blanks = typed.answer_blanks;
+  if (typed.title.size() > kLongestTitle) {
+    return T(TextId::kCliTitleTooLong, {static_cast<int>(kLongestTitle)});
   }
-  options.key = key;
+  sheet.title = typed.title;
+  if (app.count("--answers") > 0) {
+    if (typed.answers != "blocks" && typed.answers != "table") {
+      return T(TextId::kCliChoice, {"--answers", "blocks, table", typed.answers});
+    }
+    options.answers_table = typed.answers == "table";
+  }
+  if (app.count("--check-url") > 0) {
+    const std::string& url = typed.check_url;
+    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
+      return static_cast<unsigned char>(c) <= ' ' || c == 0x7F;
+    });
+    if (!web || !plain || url.size() > 300) return T(TextId::kCliCheckUrl);
+    sheet.check_address = url;
+  }
   return std::nullopt;
 }
 
 }  // namespace
 
-ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
-  CLI::App app{"Generates exercise cards on decimal fractions and their answers.",
-               "decimal-cards-cli"};
-  std::string set_text, level_text, from_text, to_text, seed_text, key_text;
-  std::string format_text = "text";
-  std::string out_dir = ".";
-  std::string per_page_text = "6", font_size_text = "12";
-  bool no_name_line = false;
-  app.add_option("--set", set_text,
-                 "action set: 1 addition, 2 subtraction, 3 addition and subtraction, "
-                 "4 multiplication, 5 division, 6 multiplication and division, 7 all four")
-      ->type_name("1..7");
-  app.add_option("--level", level_text, "level: 1 simple, 2 medium, 3 complex")->type_name("1..3");
-  app.add_option("--from", from_text, "first card number")->type_name("1..9999");
-  app.add_option("--to", to_text, "last card number")->type_name("1..9999");
-  app.add_option("--seed", seed_text, "seed of the random draws (default: from the clock)")
-      ->type_name("N");
-  app.add_option("--key", key_text,
-                 "series key printed on the cards: the same cards again, set, level and range "
-                 "taken from it; --from and --to may pick cards of the series")
-      ->type_name("KEY");
-  app.add_option("--format", format_text,
-                 "output: text (default), jsonl, rtf, or pdf (sheets for cutting)")
-      ->type_name("FORMAT");
-  app.add_option("--out", out_dir,
-                 "folder for the two RTF or PDF files, made when missing (default: current "
-                 "folder)")
-      ->type_name("DIR");
-  app.add_option("--per-page", per_page_text, "pdf: cards per page, 1, 2, 4, 6 (default) or 8")
-      ->type_name("N");
-  app.add_option("--font-size", font_size_text, "pdf: type size in points, 12 (default), 14 or 16")
-      ->type_name("PT");
-  app.add_flag("--no-name-line", no_name_line, "pdf: no line for the pupil's name on the cards");
-  app.set_version_flag("--version", std::string("decimal-cards-cli ") + DC_VERSION,
-                       "print the version and exit");
+bool WritesFiles(OutputFormat format) {
+  return format != OutputFormat::kText && format != OutputFormat::kJsonLines;
+}
 
+ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
+  CLI::App app{T(TextId::kCliUsage), "decimal-cards-cli"};
+  Typed typed;
+  DefineOptions(app, typed);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -179,66 +271,35 @@ ParseOutcome ParseCliOptions(int argc, const char* const* argv) {
   } catch (const CLI::CallForVersion& version) {
     return HelpRequested{std::string(version.what()) + "\n"};
   } catch (const CLI::ParseError& error) {
-    return UsageError{error.what()};
+    return UsageError{ParseErrorText(app, error)};
   }
 
   CliOptions options;
   if (app.count("--key") > 0) {
-    if (auto e = ReadKey(app, key_text, set_text, level_text, from_text, to_text, options)) {
-      return UsageError{*e};
-    }
+    if (auto e = ReadKey(app, typed, options)) return UsageError{*e};
   } else {
-    // Checked here rather than by the parser, so an unknown option is reported first.
-    for (const char* name : {"--set", "--level", "--from", "--to"}) {
-      if (app.count(name) == 0) return UsageError{std::string(name) + " is required"};
-    }
-    if (auto e = ReadRange("--set", set_text, 1, 7, options.action)) return UsageError{*e};
-    if (auto e = ReadRange("--level", level_text, 1, 3, options.level)) return UsageError{*e};
-    if (auto e = ReadRange("--from", from_text, 1, 9999, options.beg_number)) {
-      return UsageError{*e};
-    }
-    if (auto e = ReadRange("--to", to_text, 1, 9999, options.end_number)) return UsageError{*e};
-    if (options.beg_number > options.end_number) {
-      return UsageError{"--from (" + from_text + ") must not be greater than --to (" + to_text +
-                        ")"};
-    }
+    if (auto e = ReadChoice(app, typed, options.choice)) return UsageError{*e};
+    if (const auto refusal = CheckChoice(options.choice)) return UsageError{refusal->Text()};
   }
   if (app.count("--seed") > 0) {
-    const auto seed = ParseDecimal<uint64_t>(seed_text);
-    if (!seed) return UsageError{"--seed must be a whole number, got '" + seed_text + "'"};
-    if (options.key) return UsageError{"--seed cannot go with --key: the key holds the seed"};
+    const auto seed = ParseDecimal<uint64_t>(typed.seed);
+    if (!seed) return UsageError{T(TextId::kCliSeed, {typed.seed})};
+    if (options.key) return UsageError{T(TextId::kCliSeedWithKey)};
     options.seed = *seed;
   }
-  if (format_text == "text") {
-    options.format = OutputFormat::kText;
-  } else if (format_text == "jsonl") {
-    options.format = OutputFormat::kJsonLines;
-  } else if (format_text == "rtf") {
-    options.format = OutputFormat::kRtf;
-  } else if (format_text == "pdf") {
-    options.format = OutputFormat::kPdf;
-  } else {
-    return UsageError{"--format must be text, jsonl, rtf or pdf, got '" + format_text + "'"};
+  const auto format = FormatOf(typed.format);
+  if (!format) {
+    return UsageError{
+        T(TextId::kCliChoice, {"--format", "text, jsonl, rtf, pdf, moodle, gift", typed.format})};
   }
-  for (const char* name : {"--per-page", "--font-size", "--no-name-line"}) {
-    if (app.count(name) > 0 && options.format != OutputFormat::kPdf) {
-      return UsageError{std::string(name) + " applies to --format pdf only"};
-    }
-  }
-  if (auto e = ReadChoice("--per-page", per_page_text, {1, 2, 4, 6, 8}, options.per_page)) {
-    return UsageError{*e};
-  }
-  if (auto e = ReadChoice("--font-size", font_size_text, {12, 14, 16}, options.font_size)) {
-    return UsageError{*e};
-  }
-  options.name_line = !no_name_line;
+  options.format = *format;
+  if (auto e = ReadSheetOptions(app, typed, options)) return UsageError{*e};
   // Only a run that writes files makes the folder.
-  const bool writes_files =
-      options.format == OutputFormat::kRtf || options.format == OutputFormat::kPdf;
+  const bool writes_files = WritesFiles(options.format);
   if (app.count("--out") > 0 || writes_files) {
-    if (auto e = CheckOutputFolder(out_dir, writes_files)) return UsageError{*e};
+    if (auto e = CheckOutputFolder(typed.out, writes_files)) return UsageError{*e};
   }
-  options.out_dir = out_dir;
+  options.out_dir = typed.out;
   return options;
 }
 

@@ -5,26 +5,24 @@
 #include <string>
 #include <variant>
 
+#include "core/run_rules.h"
 #include "core/series_key.h"
+#include "core/sheet_plan.h"
 
 namespace dc::cli {
 
-enum class OutputFormat { kText, kJsonLines, kRtf, kPdf };
+enum class OutputFormat { kText, kJsonLines, kRtf, kPdf, kMoodleXml, kGift };
 
 struct CliOptions {
-  int action = 1;
-  int level = 1;
-  int beg_number = 1;
-  int end_number = 1;
+  // The cards asked for; with a key, cards of its series.
+  RunChoice choice;
   std::optional<uint64_t> seed;
-  // The series the cards come from, when a key was given; beg_number..end_number lie in it.
   std::optional<SeriesKey> key;
   OutputFormat format = OutputFormat::kText;
   std::string out_dir = ".";
   // The sheets for cutting (--format pdf only).
-  int per_page = 6;
-  int font_size = 12;
-  bool name_line = true;
+  SheetOptions sheet;
+  bool answers_table = false;  // the answers as a table rather than in blocks
 };
 
 struct HelpRequested {
@@ -37,6 +35,10 @@ struct UsageError {
 
 using ParseOutcome = std::variant<CliOptions, HelpRequested, UsageError>;
 
+// Reads the command line. Every refusal is one Russian line; nothing is made on disk.
 ParseOutcome ParseCliOptions(int argc, const char* const* argv);
+
+// Whether the format writes files into the --out folder (rather than to standard output).
+bool WritesFiles(OutputFormat format);
 
 }  // namespace dc::cli

@@ -55,29 +55,20 @@ char* PutStoredValue(char* out, double value) {
   return Put(out, nlohmann::json(value).dump());
 }
 
-}  // namespace
-
-ExampleJsonLines::ExampleJsonLines(int action, int level) {
-  head_ =
-      "{\"set\":" + std::to_string(action) + ",\"level\":" + std::to_string(level) + ",\"card\":";
+// {"set":…,"level":…,"card": — the same for every line of a run.
+std::string Head(int action, int level) {
+  return "{\"set\":" + std::to_string(action) + ",\"level\":" + std::to_string(level) +
+         ",\"card\":";
 }
 
-void ExampleJsonLines::Add(const RunContext& ctx) {
-  size_t sign = 0;
-  while (sign < signs_.size() && signs_[sign].first != ctx.SignText) ++sign;
-  if (sign == signs_.size()) {
-    if (sign > UINT8_MAX) throw std::length_error("too many different signs");
-    signs_.emplace_back(ctx.SignText,
-                        nlohmann::json(std::string(TrimmedSign(ctx.SignText))).dump());
-  }
-  examples_.push_back({ctx.CardNo, static_cast<uint8_t>(ctx.ExampleNo),
-                       ctx.KindOrder[static_cast<size_t>(ctx.ExampleNo)],
-                       static_cast<uint8_t>(sign), ctx.OperandA, ctx.OperandB, ctx.Answer});
+// Each sign's JSON string: " + " as "+".
+std::string SignJson(Sign sign) {
+  return nlohmann::json(std::string(TrimmedSign(SignText(sign)))).dump();
 }
 
-char* ExampleJsonLines::WriteLine(const Example& example, char* out) const {
-  out = Put(out, head_);
-  out = PutInteger(out, example.card);
+char* WriteLine(const std::string& head, int card, const Example& example, char* out) {
+  out = Put(out, head);
+  out = PutInteger(out, card);
   out = Put(out, ",\"position\":");
   out = PutInteger(out, example.position);
   out = Put(out, ",\"kind\":");
@@ -85,7 +76,7 @@ char* ExampleJsonLines::WriteLine(const Example& example, char* out) const {
   out = Put(out, ",\"a\":");
   out = PutDecimalText(out, example.a);
   out = Put(out, ",\"sign\":");
-  out = Put(out, signs_[example.sign].second);
+  out = Put(out, SignJson(example.sign));
   out = Put(out, ",\"b\":");
   out = PutDecimalText(out, example.b);
   out = Put(out, ",\"answer\":");
@@ -99,15 +90,20 @@ char* ExampleJsonLines::WriteLine(const Example& example, char* out) const {
   return Put(out, "}\n");
 }
 
-bool ExampleJsonLines::WriteTo(std::ostream& out) const {
+}  // namespace
+
+bool WriteJsonLines(const CardRun& run, std::ostream& out) {
+  const std::string head = Head(run.action, run.level);
   const auto buffer = std::make_unique<char[]>(kWriteBufferSize);
   char* end = buffer.get();
-  for (const Example& example : examples_) {
-    if (buffer.get() + kWriteBufferSize - end < static_cast<std::ptrdiff_t>(kLineCapacity)) {
-      out.write(buffer.get(), end - buffer.get());
-      end = buffer.get();
+  for (const Card& card : run.cards) {
+    for (const Example& example : card.examples) {
+      if (buffer.get() + kWriteBufferSize - end < static_cast<std::ptrdiff_t>(kLineCapacity)) {
+        out.write(buffer.get(), end - buffer.get());
+        end = buffer.get();
+      }
+      end = WriteLine(head, card.number, example, end);
     }
-    end = WriteLine(example, end);
   }
   out.write(buffer.get(), end - buffer.get());
   return static_cast<bool>(out);

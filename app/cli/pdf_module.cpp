@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/texts.h"
+
 namespace dc::cli {
 namespace {
 
@@ -25,12 +27,12 @@ SheetPdfResult WriteSheetPdfs(const SheetPdfRequest& request) {
   void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!module) {
     const char* reason = ::dlerror();
-    result.error = "cannot load the PDF module " + path + ": " + (reason ? reason : "unknown");
+    result.error = Text(TextId::kCliPdfModule, {path, reason ? reason : ""});
     return result;
   }
   auto write = reinterpret_cast<WriteSheetPdfsFunction>(::dlsym(module, kWriteSheetPdfsSymbol));
   if (!write) {
-    result.error = "the PDF module " + path + " has no " + kWriteSheetPdfsSymbol;
+    result.error = Text(TextId::kCliPdfModuleEntry, {path, kWriteSheetPdfsSymbol});
     return result;
   }
   write(&request, &result);

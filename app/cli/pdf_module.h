@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/run_model.h"
+#include "core/sheet_plan.h"
 
 namespace dc::cli {
 
@@ -11,15 +12,13 @@ namespace dc::cli {
 // the command line, which starts in about a millisecond without them.
 struct SheetPdfRequest {
   const CardRun* run = nullptr;  // the cards of both sheets, and their series key
-  int per_page = 6;
-  int font_size = 12;
-  bool name_line = true;
+  SheetOptions sheet;            // the paper is A4
+  bool answers_table = false;    // the answers as a table rather than in blocks
 };
 
 struct SheetPdfResult {
-  bool fits = false;        // false: the cards do not fit the count at the size
-  int largest_fitting = 0;  // when they do not: the largest count that fits, 0 for none
-  std::string cards_pdf;    // the bytes of each file
+  bool fits = false;      // false: the cards do not fit the count at the size
+  std::string cards_pdf;  // the bytes of each file
   std::string answers_pdf;
   std::string error;  // set when the module could not be loaded or the writing failed
 };

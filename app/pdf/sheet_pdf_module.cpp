@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/pdf_module.h"
+#include "core/texts.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_pdf.h"
 
@@ -43,19 +44,25 @@ extern "C" __attribute__((visibility("default"))) void dc_write_sheet_pdfs(
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
   dc::sheet::SheetSettings settings;
-  settings.cards_per_page = request->per_page;
-  settings.font_size = request->font_size;
-  settings.name_line = request->name_line;
+  const dc::SheetOptions& sheet = request->sheet;
+  settings.cards_per_page = sheet.cards_per_page;
+  settings.font_size = sheet.font_size;
+  settings.name_line = sheet.name_line;
+  settings.key_on_cards = sheet.key_on_cards;
+  settings.title = sheet.title;
+  settings.answer_blanks = sheet.answer_blanks;
+  settings.check_address = sheet.check_address;
   const dc::sheet::SheetLayout layout(*request->run, settings);
   result->fits = layout.CardsFit();
   if (!result->fits) {
-    result->largest_fitting = layout.Plan().LargestFittingCount();
     return;
   }
   if (!WriteInto(result->cards_pdf, layout, dc::sheet::SheetKind::kCards,
-                 QStringLiteral("Карточки")) ||
-      !WriteInto(result->answers_pdf, layout, dc::sheet::SheetKind::kAnswers,
-                 QStringLiteral("Ответы"))) {
-    result->error = "the PDF files could not be written";
+                 QString::fromStdString(dc::Text(dc::TextId::kCardsTitle))) ||
+      !WriteInto(result->answers_pdf, layout,
+                 request->answers_table ? dc::sheet::SheetKind::kAnswersTable
+                                        : dc::sheet::SheetKind::kAnswers,
+                 QString::fromStdString(dc::Text(dc::TextId::kAnswersTitle)))) {
+    result->error = dc::Text(dc::TextId::kCliPdfFailed);
   }
 }

@@ -8,11 +8,11 @@ namespace dc {
 std::string RunRefusal::Text() const {
   switch (reason) {
     case RefusalReason::kAction:
-      return dc::Text(TextId::kActionNumbers);
+      return dc::Text(TextId::kActionNumbers, {kActionSetCount});
     case RefusalReason::kLevel:
-      return dc::Text(TextId::kLevelNumbers);
+      return dc::Text(TextId::kLevelNumbers, {kLevelCount});
     case RefusalReason::kCardNumber:
-      return dc::Text(TextId::kCardNumbers);
+      return dc::Text(TextId::kCardNumbers, {kFirstCardNumber, kLargestCardNumber});
     case RefusalReason::kReversedRange:
       return dc::Text(TextId::kReversedRange);
     case RefusalReason::kActionNotKeys:

@@ -52,10 +52,10 @@ TEST(CliJson, SameBytesAsTheLibraryWritesForTheRecord) {
       {12, 3, 4, " : "},
       {0.1, 0.2, 0.1 + 0.2, " - "},
       {1e-7, 2.5e-12, 1e20, " \u00B7 "},
-      {-0.0, -2.5, -1e300, "+"},
-      {9.0e15, 8999999999999999.0, 123456789.123456789, ""},
-      {nan, inf, -inf, "   "},
-      {4.9e-324, 1.7976931348623157e308, 0.99999999999999994, " \"\\ "},
+      {-0.0, -2.5, -1e300, " + "},
+      {9.0e15, 8999999999999999.0, 123456789.123456789, " - "},
+      {nan, inf, -inf, " : "},
+      {4.9e-324, 1.7976931348623157e308, 0.99999999999999994, " \u00B7 "},
       // Where the plain and the exponent form meet: the point four places left of the first
       // digit, or fifteen digits right of it.
       {0.0001, 0.00012345, 0.00001234, " : "},
@@ -75,11 +75,31 @@ TEST(CliJson, SameBytesAsTheLibraryWritesForTheRecord) {
     ctx.OperandB = c.b;
     ctx.Answer = c.answer;
     ctx.SignText = c.sign;
-    ExampleJsonLines lines(6, 2);
-    lines.Add(ctx);
-    lines.Add(ctx);
+    // The example on a card of its own, twice: the run's record of it.
+    CardRun run;
+    run.action = 6;
+    run.level = 2;
+    Card card;
+    card.number = ctx.CardNo;
+    Example example;
+    example.position = static_cast<uint8_t>(ctx.ExampleNo);
+    example.kind = ctx.KindOrder[12];
+    example.sign = *SignOf(ctx.SignText);
+    example.a = ctx.OperandA;
+    example.b = ctx.OperandB;
+    example.answer = ctx.Answer;
+    card.examples = {};
+    card.examples[0] = example;
+    card.examples[1] = example;
+    run.cards.push_back(card);
     std::ostringstream written;
-    EXPECT_TRUE(lines.WriteTo(written));
+    EXPECT_TRUE(WriteJsonLines(run, written));
+    // The card's ten other examples are empty records; the two written ones come first.
+    std::string first_two = written.str();
+    size_t end = 0;
+    for (int line = 0; line < 2; ++line) end = first_two.find('\n', end) + 1;
+    first_two.resize(end);
+    written.str(first_two);
     EXPECT_EQ(written.str(), LibraryLine(ctx, 6, 2) + LibraryLine(ctx, 6, 2));
   }
 }

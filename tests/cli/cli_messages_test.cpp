@@ -59,7 +59,7 @@ TEST(CliMessages, ControlBytesInAnArgumentAreShownEscaped) {
                 "\xc2\x9b"
                 "31m"}),
        "\\xc2\\x9b31m"},
-      {"Cyrillic stays as it is", RunArgs({"--format", "пдф"}), "'пдф'"},
+      {"Cyrillic stays as it is", RunArgs({"--format", "пдф"}), "«пдф»"},
   };
   for (const auto& c : cases) {
     const CliResult result = RunTool(c.args);

@@ -102,17 +102,42 @@ TEST_F(CliPdf, BadSheetOptionsAreRefusedAndWriteNothing) {
     std::vector<std::string> args;
     const char* said;
   } cases[] = {
-      {PdfArgs(folder_.path(), {"--per-page", "5"}), "--per-page must be one of 1, 2, 4, 6, 8"},
-      {PdfArgs(folder_.path(), {"--per-page", "08x"}), "--per-page must be one of"},
-      {PdfArgs(folder_.path(), {"--font-size", "13"}), "--font-size must be one of 12, 14, 16"},
-      {{"--set", "1", "--level", "1", "--from", "1", "--to", "2", "--format", "rtf", "--out",
-        folder_.path().string(), "--per-page", "6"},
-       "--per-page applies to --format pdf only"},
-      {{"--set", "1", "--level", "1", "--from", "1", "--to", "2", "--no-name-line"},
-       "--no-name-line applies to --format pdf only"},
+      {PdfArgs(folder_.path(), {"--per-page", "5"}),
+       "--per-page: можно только 1, 2, 4, 6, 8, а не «5»"},
+      {PdfArgs(folder_.path(), {"--per-page", "08x"}), "--per-page: можно только"},
+      {PdfArgs(folder_.path(), {"--font-size", "13"}),
+       "--font-size: можно только 12, 14, 16, а не «13»"},
+      {PdfArgs(folder_.path(), {"--answers", "list"}),
+       "--answers: можно только blocks, table, а не «list»"},
+      {PdfArgs(folder_.path(), {"--check-url", "school.example/cards"}),
+       "--check-url: нужен адрес страницы"},
       // Eight cards at 16 pt are too tall for A4: the largest count that fits is named.
-      {PdfArgs(folder_.path(), {"--per-page", "8", "--font-size", "16"}), "fit (--per-page "},
+      {PdfArgs(folder_.path(), {"--per-page", "8", "--font-size", "16"}),
+       "8 карточек на странице при шрифте 16 пт не помещаются. Помещаются только 4 карточки. "
+       "(--per-page 4)"},
   };
+  // The sheets' options go with --format pdf only.
+  for (const auto& [option, value] : std::vector<std::pair<std::string, std::string>>{
+           {"--per-page", "6"},
+           {"--font-size", "12"},
+           {"--no-name-line", ""},
+           {"--no-key", ""},
+           {"--title", "Работа"},
+           {"--answer-blanks", ""},
+           {"--answers", "table"},
+           {"--check-url", "https://school.example/cards/"}}) {
+    for (const char* format : {"text", "jsonl", "rtf"}) {
+      std::vector<std::string> args = {"--set",    "1",    "--level", "1",
+                                       "--from",   "1",    "--to",    "2",
+                                       "--format", format, "--out",   folder_.path().string(),
+                                       option};
+      if (!value.empty()) args.push_back(value);
+      const CliResult result = RunProgramWithoutDisplay(args);
+      EXPECT_EQ(result.status, 2) << option << " " << format;
+      EXPECT_NE(result.err.find(option + ": только для --format pdf"), std::string::npos)
+          << result.err;
+    }
+  }
   for (const auto& c : cases) {
     const CliResult result = RunProgramWithoutDisplay(c.args);
     EXPECT_EQ(result.status, 2) << c.said;
