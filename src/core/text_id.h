@@ -97,7 +97,21 @@ namespace dc {
   X(kNoMemory, "errno.noMemory")                    \
   X(kNetworkGone, "errno.networkGone")              \
   X(kNetworkTimeout, "errno.networkTimeout")        \
-  X(kNetworkOff, "errno.networkOff")
+  X(kNetworkOff, "errno.networkOff")                \
+  /* Checking a pupil's typed answers. */           \
+  X(kMarkRight, "check.right")                      \
+  X(kMarkWrong, "check.wrong")                      \
+  X(kMarkEmpty, "check.empty")                      \
+  X(kCheckScore, "check.score")                     \
+  X(kAnswerTooLong, "check.tooLong")                \
+  X(kAnswerNoDigits, "check.noDigits")              \
+  X(kAnswerNotDigits, "check.notDigits")            \
+  X(kAnswerExponent, "check.exponent")              \
+  X(kAnswerSpaceInside, "check.spaceInside")        \
+  X(kAnswerTwoCommas, "check.twoCommas")            \
+  X(kAnswerNoWholePart, "check.noWholePart")        \
+  X(kAnswerNoFraction, "check.noFraction")          \
+  X(kAnswerLeadingZero, "check.leadingZero")
 
 enum class TextId : uint16_t {
 #define DC_TEXT_ENUM(id, key) id,

@@ -102,6 +102,20 @@ constexpr TextEntry kRussian[] = {
     {TextId::kNetworkGone, "Сетевая папка больше не доступна."},
     {TextId::kNetworkTimeout, "Сетевая папка не отвечает."},
     {TextId::kNetworkOff, "Сетевая папка отключена."},
+
+    {TextId::kMarkRight, "Верно"},
+    {TextId::kMarkWrong, "Неверно"},
+    {TextId::kMarkEmpty, "Нет ответа"},
+    {TextId::kCheckScore, "Верно %1 из %2"},
+    {TextId::kAnswerTooLong, "Слишком длинный ответ."},
+    {TextId::kAnswerNoDigits, "В ответе нет цифр."},
+    {TextId::kAnswerNotDigits, "В ответе могут быть только цифры и запятая."},
+    {TextId::kAnswerExponent, "Запишите ответ обычной десятичной дробью, без «e»."},
+    {TextId::kAnswerSpaceInside, "Уберите пробел внутри числа."},
+    {TextId::kAnswerTwoCommas, "В числе может быть только одна запятая."},
+    {TextId::kAnswerNoWholePart, "Перед запятой нужна целая часть: 0,5, а не ,5."},
+    {TextId::kAnswerNoFraction, "После запятой нужны цифры."},
+    {TextId::kAnswerLeadingZero, "Уберите лишний ноль в начале числа."},
 };
 
 static_assert(CoversEveryKeyInOrder(kRussian));
