@@ -97,7 +97,12 @@ namespace dc {
   X(kNoMemory, "errno.noMemory")                    \
   X(kNetworkGone, "errno.networkGone")              \
   X(kNetworkTimeout, "errno.networkTimeout")        \
-  X(kNetworkOff, "errno.networkOff")
+  X(kNetworkOff, "errno.networkOff")                \
+  /* Moodle question files. */                      \
+  X(kMoodleCategory, "moodle.category")             \
+  X(kMoodleCategoryNoKey, "moodle.categoryNoKey")   \
+  X(kMoodleCardName, "moodle.cardName")             \
+  X(kMoodleExampleName, "moodle.exampleName")
 
 enum class TextId : uint16_t {
 #define DC_TEXT_ENUM(id, key) id,

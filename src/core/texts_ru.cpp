@@ -102,6 +102,11 @@ constexpr TextEntry kRussian[] = {
     {TextId::kNetworkGone, "Сетевая папка больше не доступна."},
     {TextId::kNetworkTimeout, "Сетевая папка не отвечает."},
     {TextId::kNetworkOff, "Сетевая папка отключена."},
+
+    {TextId::kMoodleCategory, "Десятичные дроби/%1 %2 %3–%4 %5"},
+    {TextId::kMoodleCategoryNoKey, "Десятичные дроби/%1 %2 %3–%4"},
+    {TextId::kMoodleCardName, "Вариант %1.%2"},
+    {TextId::kMoodleExampleName, "Вариант %1.%2, пример %3"},
 };
 
 static_assert(CoversEveryKeyInOrder(kRussian));
