@@ -14,8 +14,12 @@ constexpr std::array<const char*, kLevelCount> kLevelSuffixes = {"_просто�
 
 }  // namespace
 
+std::string_view ActionSetAbbreviation(int action) {
+  return ValidAction(action) ? kAbbreviations[action - 1] : "";
+}
+
 std::string SavedFilesBaseName(int action, int beg_number, int end_number, int level) {
-  const std::string abbreviation = ValidAction(action) ? kAbbreviations[action - 1] : "";
+  const std::string abbreviation(ActionSetAbbreviation(action));
   const std::string suffix = ValidLevel(level) ? kLevelSuffixes[level - 1] : "";
   return abbreviation + "_" + std::to_string(beg_number) + "-" + std::to_string(end_number) +
          suffix;
@@ -26,6 +30,11 @@ std::string SavedFileName(int action, int beg_number, int end_number, int level,
   return SavedFilesBaseName(action, beg_number, end_number, level) +
          (file == SavedFile::kCards ? kCardsFileSuffix : kAnswersFileSuffix) +
          std::string(extension);
+}
+
+std::string MoodleFileName(int action, int beg_number, int end_number, int level, MoodleFile file) {
+  return SavedFilesBaseName(action, beg_number, end_number, level) +
+         (file == MoodleFile::kXml ? "_moodle.xml" : "_gift.txt");
 }
 
 std::string AnswersFileBeside(std::string_view cards_path) {

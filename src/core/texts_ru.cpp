@@ -184,6 +184,10 @@ constexpr TextEntry kRussian[] = {
     {TextId::kAnswerNoWholePart, "Перед запятой нужна целая часть: 0,5, а не ,5."},
     {TextId::kAnswerNoFraction, "После запятой нужны цифры."},
     {TextId::kAnswerLeadingZero, "Уберите лишний ноль в начале числа."},
+    {TextId::kMoodleCategory, "Десятичные дроби/%1 %2 %3–%4 %5"},
+    {TextId::kMoodleCategoryNoKey, "Десятичные дроби/%1 %2 %3–%4"},
+    {TextId::kMoodleCardName, "Вариант %1.%2"},
+    {TextId::kMoodleExampleName, "Вариант %1.%2, пример %3"},
 };
 
 static_assert(CoversEveryKeyInOrder(kRussian));

@@ -1,7 +1,7 @@
 // The native command line's output for a run, to hold the web page's against.
 'use strict';
 
-const { execFileSync } = require('child_process');
+const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -26,6 +26,17 @@ function nativeRtf(cli, action, level, first, last, seed) {
   }
 }
 
+// The JSON Lines records of every example the command line prints for that run, and the
+// series key it reports ('' when the run has none).
+function nativeJsonLines(cli, action, level, first, last, seed) {
+  const result = spawnSync(cli, ['--set', action, '--level', level, '--from', first, '--to', last,
+    '--seed', seed, '--format', 'jsonl'].map(String), { encoding: 'utf8', maxBuffer: 1 << 28 });
+  if (result.status !== 0) throw new Error('the command line failed: ' + result.stderr);
+  const key = /^ключ серии: ([0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4})$/m.exec(result.stderr);
+  const records = result.stdout.split('\n').filter((line) => line).map((line) => JSON.parse(line));
+  return { records, key: key ? key[1] : '' };
+}
+
 // The lines of card `number` and of its answers block in a command-line text: from its header
 // through the empty line after it.
 function cardBlocks(text, action, number) {
@@ -41,4 +52,4 @@ function cardBlocks(text, action, number) {
   };
 }
 
-module.exports = { nativeText, nativeRtf, cardBlocks };
+module.exports = { nativeText, nativeRtf, nativeJsonLines, cardBlocks };
