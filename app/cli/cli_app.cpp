@@ -12,9 +12,12 @@
 #include "cli/pdf_module.h"
 #include "cli/terminal_text.h"
 #include "core/file_names.h"
+#include "core/moodle_gift.h"
+#include "core/moodle_xml.h"
 #include "core/rtf_writer.h"
 #include "core/run_model.h"
 #include "core/series_key.h"
+#include "core/text_buffer.h"
 #include "core/text_output.h"
 #include "core/texts.h"
 #include "generators/dispatch_table.h"
@@ -109,6 +112,22 @@ int WritePdfFiles(const CliOptions& options, const CardRun& run, std::ostream& o
                    out, err);
 }
 
+// A question file for Moodle: one card a question (Moodle XML) or one example a question
+// (GIFT), saved with the same care as a pair.
+int WriteMoodleFile(const CliOptions& options, const CardRun& run, std::ostream& out,
+                    std::ostream& err) {
+  const bool xml = options.format == OutputFormat::kMoodleXml;
+  TextBuffer text;
+  const bool written = xml ? WriteMoodleXml(run, text) : WriteGift(run, text);
+  if (!written) {
+    ErrorLine(err, Text(TextId::kCliMoodleFailed));
+    return kExitRunFailed;
+  }
+  const std::string name = MoodleFileName(run.action, run.first, run.last, run.level,
+                                          xml ? MoodleFile::kXml : MoodleFile::kGift);
+  return SaveFiles(options, {{name, text.Pieces()}}, out, err);
+}
+
 // The key that brings the run back, on its own line of `err`, once the run is out.
 int ReportKey(const CardRun& run, int status, std::ostream& err) {
   if (status != kExitOk) return status;
@@ -156,6 +175,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       return ReportKey(run, WritePdfFiles(options, run, out, err), err);
     case OutputFormat::kMoodleXml:
     case OutputFormat::kGift:
+      return ReportKey(run, WriteMoodleFile(options, run, out, err), err);
     case OutputFormat::kRtf:
       break;
   }

@@ -171,6 +171,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::kCliPdfModule, "не удалось загрузить модуль PDF %1: %2"},
     {TextId::kCliPdfModuleEntry, "в модуле PDF %1 нет %2"},
     {TextId::kCliPdfFailed, "не удалось записать файлы PDF"},
+    {TextId::kCliMoodleFailed, "ответ одного из примеров не записать числом для Moodle"},
     {TextId::kMarkRight, "Верно"},
     {TextId::kMarkWrong, "Неверно"},
     {TextId::kMarkEmpty, "Нет ответа"},
