@@ -140,4 +140,25 @@ inline GrayPage RenderGrayPage(const QString& path, int page, int dpi) {
   return image;
 }
 
+// The texts of the QR codes zbarimg finds on one page rendered by pdftoppm at `dpi`, in the
+// order it reports them; empty when a tool is missing or finds none.
+inline QStringList PdfQrCodes(const QString& path, int page, int dpi) {
+  QProcess render;
+  render.start(
+      QStringLiteral("pdftoppm"),
+      {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+       QString::number(page), QStringLiteral("-l"), QString::number(page), path});
+  if (!render.waitForFinished(30000) || render.exitCode() != 0) return {};
+  QProcess decode;
+  decode.start(QStringLiteral("zbarimg"),
+               {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
+                QStringLiteral("-Sqrcode.enable"), QStringLiteral("-")});
+  if (!decode.waitForStarted(30000)) return {};
+  decode.write(render.readAllStandardOutput());
+  decode.closeWriteChannel();
+  if (!decode.waitForFinished(30000)) return {};
+  return QString::fromUtf8(decode.readAllStandardOutput())
+      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 }  // namespace dc::shell::test
