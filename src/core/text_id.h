@@ -97,7 +97,41 @@ namespace dc {
   X(kNoMemory, "errno.noMemory")                    \
   X(kNetworkGone, "errno.networkGone")              \
   X(kNetworkTimeout, "errno.networkTimeout")        \
-  X(kNetworkOff, "errno.networkOff")
+  X(kNetworkOff, "errno.networkOff")                \
+  /* The web page. */                               \
+  X(kWebTitle, "web.title")                         \
+  X(kWebChoices, "web.choices")                     \
+  X(kWebFirstCard, "web.firstCard")                 \
+  X(kWebLastCard, "web.lastCard")                   \
+  X(kWebCountUnknown, "web.countUnknown")           \
+  X(kWebLevel, "web.level")                         \
+  X(kWebActions, "web.actions")                     \
+  X(kWebMake, "web.make")                           \
+  X(kWebMakeHint, "web.makeHint")                   \
+  X(kWebSave, "web.save")                           \
+  X(kWebSaveHint, "web.saveHint")                   \
+  X(kWebPrint, "web.print")                         \
+  X(kWebPrintHint, "web.printHint")                 \
+  X(kWebPrintAnswers, "web.printAnswers")           \
+  X(kWebPrintAnswersHint, "web.printAnswersHint")   \
+  X(kWebSheet, "web.sheet")                         \
+  X(kWebPerPage, "web.perPage")                     \
+  X(kWebFontSize, "web.fontSize")                   \
+  X(kWebNameLine, "web.nameLine")                   \
+  X(kWebKeyLegend, "web.keyLegend")                 \
+  X(kWebRunKey, "web.runKey")                       \
+  X(kWebKey, "web.key")                             \
+  X(kWebKeyFirst, "web.keyFirst")                   \
+  X(kWebKeyLast, "web.keyLast")                     \
+  X(kWebKeyHint, "web.keyHint")                     \
+  X(kWebRestore, "web.restore")                     \
+  X(kWebKeyInForce, "web.keyInForce")               \
+  X(kWebLeaveSeries, "web.leaveSeries")             \
+  X(kWebLeaveSeriesHint, "web.leaveSeriesHint")     \
+  X(kWebMore, "web.more")                           \
+  X(kWebPrintLimit, "web.printLimit")               \
+  X(kWebPrintNote, "web.printNote")                 \
+  X(kWebSheetNameLine, "web.sheetNameLine")
 
 enum class TextId : uint16_t {
 #define DC_TEXT_ENUM(id, key) id,

@@ -12,6 +12,13 @@ function nativeText(cli, action, level, first, last, seed) {
     '--seed', seed].map(String), { encoding: 'utf8', maxBuffer: 1 << 28 });
 }
 
+// The command line's JSON Lines for that run: one object per example.
+function nativeExamples(cli, action, level, first, last, seed) {
+  return execFileSync(cli, ['--set', action, '--level', level, '--from', first, '--to', last,
+    '--seed', seed, '--format', 'jsonl'].map(String), { encoding: 'utf8', maxBuffer: 1 << 28 })
+    .split('\n').filter((line) => line).map((line) => JSON.parse(line));
+}
+
 // The two RTF files the command line writes for that run: { name: bytes }.
 function nativeRtf(cli, action, level, first, last, seed) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dc-native-rtf-'));
@@ -41,4 +48,4 @@ function cardBlocks(text, action, number) {
   };
 }
 
-module.exports = { nativeText, nativeRtf, cardBlocks };
+module.exports = { nativeText, nativeExamples, nativeRtf, cardBlocks };
