@@ -145,10 +145,6 @@ EMSCRIPTEN_KEEPALIVE const char* dc_description(Engine* engine, double action) {
 }
 
 // The teacher's choices; each answers the session's state.
-EMSCRIPTEN_KEEPALIVE const char* dc_state(Engine* engine) {
-  return ReplyState(*engine);
-}
-
 EMSCRIPTEN_KEEPALIVE const char* dc_choose_action(Engine* engine, double action) {
   engine->session.ChooseAction(WholeNumber(action));
   return ReplyState(*engine);

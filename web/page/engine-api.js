@@ -32,7 +32,6 @@
       textsJson: () => answer(module._dc_texts(handle)),
       // 0: what every card holds; 1..7: the kinds of that action set.
       descriptionJson: (action) => answer(module._dc_description(handle, Number(action))),
-      stateJson: () => answer(module._dc_state(handle)),
       chooseActionJson: (action) => answer(module._dc_choose_action(handle, Number(action))),
       chooseLevelJson: (level) => answer(module._dc_choose_level(handle, Number(level))),
       chooseRangeJson: (first, last) =>
