@@ -1,148 +1,112 @@
-// The card engine as the web page calls it: a handle with a few C functions that answer in
-// JSON (UTF-8), so the page needs no binding library. Every text it shows comes from here.
+// The card engine as the web page calls it: a handle keeping the session the window keeps, and
+// C functions that mirror the teacher's commands. Each answers in JSON (UTF-8) or plain text,
+// made by the core: its limits, refusals, series rule, file names and texts. A text comes in
+// as a pointer to the module's heap and a length.
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "core/card_run.h"
 #include "core/decimal_text.h"
+#include "core/descriptions.h"
 #include "core/document.h"
-#include "core/file_names.h"
 #include "core/plain_text_document.h"
 #include "core/rtf_writer.h"
 #include "core/run_context.h"
+#include "core/run_limits.h"
+#include "core/run_model.h"
+#include "core/run_rules.h"
+#include "core/run_session.h"
 #include "core/series_key.h"
+#include "core/sheet_fit.h"
+#include "core/texts.h"
+#include "engine_answers.h"
 #include "generators/dispatch_table.h"
-#include "core/descriptions.h"
 
 namespace {
 
+using dc::web::Dump;
+using dc::web::FailureJson;
+using dc::web::RefusalJson;
+
+// The longest error text the page has the engine put into its message.
+constexpr size_t kReportedErrorLimit = 300;
+
 struct Engine {
-  dc::Document cards;
-  dc::Document answers;
-  dc::CardRunRequest shown;  // the run the documents hold
-  bool has_run = false;
+  dc::RunSession session;
   std::string reply;  // the last answer handed to the page; valid until the next call
 };
 
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          static constexpr char kHex[] = "0123456789abcdef";
-          out += "\\u00";
-          out += kHex[(c >> 4) & 0xF];
-          out += kHex[c & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
-char StyleCode(dc::TextStyle style) {
-  switch (style) {
-    case dc::TextStyle::kBold:
-      return 'b';
-    case dc::TextStyle::kBoldItalic:
-      return 'i';
-    case dc::TextStyle::kRegular:
-      break;
-  }
-  return 'r';
-}
-
-// Lines as arrays of runs, each run a pair [style, text]: [[["i","Вариант 1.1."]],...].
-void AppendLines(std::string& out, const dc::Document& document) {
-  out += '[';
-  bool first_line = true;
-  for (const dc::DocumentLine& line : document.Lines()) {
-    if (!first_line) out += ',';
-    first_line = false;
-    out += '[';
-    bool first_run = true;
-    for (const dc::TextRun& run : line.runs) {
-      if (!first_run) out += ',';
-      first_run = false;
-      out += "[\"";
-      out += StyleCode(run.style);
-      out += "\",";
-      AppendJsonString(out, run.text);
-      out += ']';
-    }
-    out += ']';
-  }
-  out += ']';
-}
-
-void AppendNumberField(std::string& out, const char* name, int64_t value) {
-  out += ",\"";
-  out += name;
-  out += "\":";
-  out += std::to_string(value);
-}
-
-const char* Failure(Engine& engine, std::string_view message) {
-  engine.reply = "{\"ok\":false,\"error\":";
-  AppendJsonString(engine.reply, message);
-  engine.reply += '}';
+const char* Reply(Engine& engine, std::string text) {
+  engine.reply = std::move(text);
   return engine.reply.c_str();
 }
 
-const char* Run(Engine& engine, const dc::CardRunRequest& request) {
-  dc::RunContext ctx;
-  const dc::CardRunResult result = dc::RunCards(request, ctx, engine.cards, engine.answers);
-  switch (result.outcome) {
-    case dc::CardRunOutcome::kNothingToDo:
-      return Failure(engine, "Начальный № больше конечного: карточки не сформированы.");
-    case dc::CardRunOutcome::kFailed:
-      engine.has_run = false;
-      return Failure(engine, result.error);
-    case dc::CardRunOutcome::kCompleted:
-      break;
-  }
-  engine.shown = request;
-  engine.has_run = true;
-  std::string& out = engine.reply;
-  out = "{\"ok\":true";
-  AppendNumberField(out, "action", request.action);
-  AppendNumberField(out, "level", request.level);
-  AppendNumberField(out, "first", request.beg_number);
-  AppendNumberField(out, "last", request.end_number);
-  AppendNumberField(out, "seed", static_cast<int64_t>(result.seed));
-  out += ",\"key\":";
-  if (result.key) {
-    AppendJsonString(out, dc::FormatSeriesKey(*result.key));
-    AppendNumberField(out, "seriesFirst", result.key->first_card);
-    AppendNumberField(out, "seriesLast", result.key->last_card);
-  } else {
-    out += "null";
-  }
-  out += ",\"cards\":";
-  AppendLines(out, engine.cards);
-  out += ",\"answers\":";
-  AppendLines(out, engine.answers);
-  out += '}';
-  return out.c_str();
+const char* ReplyState(Engine& engine) {
+  return Reply(engine, Dump(dc::web::StateJson(engine.session)));
 }
 
-bool ValidRun(int action, int level, int first, int last) {
-  return action >= 1 && action <= 7 && level >= 1 && level <= 3 && first >= 1 && first <= 9999 &&
-         last >= 1 && last <= 9999;
+// A number from the page (a field's value: perhaps NaN, a fraction or huge) as an int; one that
+// is no whole int becomes one that no limit admits.
+int WholeNumber(double value) {
+  constexpr int kNone = std::numeric_limits<int>::min();
+  if (!std::isfinite(value) || value != std::trunc(value)) return kNone;
+  if (value <= kNone || value > std::numeric_limits<int>::max()) return kNone;
+  return static_cast<int>(value);
+}
+
+// A negative seed: one drawn from the clock.
+std::optional<uint64_t> SeedOf(double seed) {
+  if (!std::isfinite(seed) || seed < 0) return std::nullopt;
+  return static_cast<uint64_t>(seed);
+}
+
+// The text at most `limit` bytes long, not cut inside a character.
+std::string_view Bounded(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return text;
+  size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+const char* Make(Engine& engine, std::optional<uint64_t> seed) {
+  const dc::RunDecision decision = engine.session.Decide(seed, dc::MakeExample);
+  if (const auto* refusal = std::get_if<dc::RunRefusal>(&decision)) {
+    return Reply(engine, RefusalJson(refusal->Text()));
+  }
+  // The run shown and the last answer go first, so a long run never holds two of each.
+  engine.session.ForgetShown();
+  std::string().swap(engine.reply);
+  dc::RunContext ctx;
+  engine.session.Show(dc::MakeCardRun(std::get<dc::CardRunRequest>(decision), ctx));
+  const dc::CardRun& run = *engine.session.Shown();
+  if (!run.Completed()) return Reply(engine, FailureJson(run.error, engine.session));
+  return Reply(engine, dc::web::RunJson(engine.session));
+}
+
+// Takes lines without keeping them: the other document of a run written for one file.
+class Discarded : public dc::DocumentSink {
+ public:
+  void SetStyle(dc::TextStyle) override {}
+  void SetAlignment(dc::Alignment) override {}
+
+ private:
+  void StartLine() override {}
+  void AddText(std::string_view) override {}
+  void EndLine() override {}
+  void RemoveLines() override {}
+};
+
+dc::SavedFile FileOf(int answers) {
+  return answers ? dc::SavedFile::kAnswers : dc::SavedFile::kCards;
 }
 
 }  // namespace
@@ -157,98 +121,170 @@ EMSCRIPTEN_KEEPALIVE void dc_engine_destroy(Engine* engine) {
   delete engine;
 }
 
-// A run of cards first..last; a negative seed means one drawn from the clock.
-EMSCRIPTEN_KEEPALIVE const char* dc_run(Engine* engine, int action, int level, int first, int last,
-                                        double seed) {
-  if (!ValidRun(action, level, first, last)) return Failure(*engine, "Неверные параметры.");
-  dc::CardRunRequest request;
-  request.action = action;
-  request.level = level;
-  request.beg_number = first;
-  request.end_number = last;
-  if (seed >= 0) request.seed = static_cast<uint64_t>(seed);
-  request.make_example = dc::MakeExample;
-  return Run(*engine, request);
+// The whole catalogue of texts, key to text.
+EMSCRIPTEN_KEEPALIVE const char* dc_texts(Engine* engine) {
+  return Reply(*engine, dc::TextsAsJson());
 }
 
-// The text the command line prints for the same run, the cards then the answers, without
-// keeping the documents: the engine's own work, for measuring it.
-EMSCRIPTEN_KEEPALIVE const char* dc_run_text(Engine* engine, int action, int level, int first,
-                                             int last, double seed) {
-  if (!ValidRun(action, level, first, last) || seed < 0) {
-    return Failure(*engine, "Неверные параметры.");
+// What the page must know before it hands anything over: the card numbers' limits for its
+// fields, the longest key text read (a longer one gets the refusal given here without reaching
+// the engine) and the longest error text it reports.
+EMSCRIPTEN_KEEPALIVE const char* dc_bounds(Engine* engine) {
+  return Reply(*engine,
+               Dump({{"firstCard", dc::kFirstCardNumber},
+                     {"lastCard", dc::kLargestCardNumber},
+                     {"keyTextLimit", dc::kSeriesKeyTextLimit},
+                     {"keyTextRefusal", dc::SeriesKeyErrorText(dc::SeriesKeyError::kLength)},
+                     {"reportedErrorLimit", kReportedErrorLimit}}));
+}
+
+// The lines of the description: 0 for every card, 1..7 for the kinds of an action set.
+EMSCRIPTEN_KEEPALIVE const char* dc_description(Engine* engine, double action) {
+  const int set = WholeNumber(action);
+  return Reply(*engine, Dump(set == 0 ? dc::GeneralDescription() : dc::KindDescription(set)));
+}
+
+// The teacher's choices; each answers the session's state.
+EMSCRIPTEN_KEEPALIVE const char* dc_choose_action(Engine* engine, double action) {
+  engine->session.ChooseAction(WholeNumber(action));
+  return ReplyState(*engine);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dc_choose_level(Engine* engine, double level) {
+  engine->session.ChooseLevel(WholeNumber(level));
+  return ReplyState(*engine);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dc_choose_range(Engine* engine, double first, double last) {
+  engine->session.ChooseRange(WholeNumber(first), WholeNumber(last));
+  return ReplyState(*engine);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dc_leave_series(Engine* engine) {
+  engine->session.LeaveSeries();
+  return ReplyState(*engine);
+}
+
+// "Сформировать": the cards the choice gives under the key in force; a negative seed means
+// one drawn from the clock (a key in force brings its own).
+EMSCRIPTEN_KEEPALIVE const char* dc_make(Engine* engine, double seed) {
+  return Make(*engine, SeedOf(seed));
+}
+
+// "По ключу": the key's series, or the cards first..last of it (one number given: that card
+// alone). A key that cannot be read, or cards it does not hold, change nothing.
+EMSCRIPTEN_KEEPALIVE const char* dc_take_key(Engine* engine, const char* text, size_t length,
+                                             int has_first, double first, int has_last,
+                                             double last) {
+  const auto parsed = dc::ParseSeriesKey(std::string_view(text, length));
+  if (const auto* error = std::get_if<dc::SeriesKeyError>(&parsed)) {
+    return Reply(*engine, RefusalJson(dc::SeriesKeyErrorText(*error)));
   }
-  dc::CardRunRequest request;
-  request.action = action;
-  request.level = level;
-  request.beg_number = first;
-  request.end_number = last;
-  request.seed = static_cast<uint64_t>(seed);
-  request.make_example = dc::MakeExample;
+  const dc::SeriesKey& key = std::get<dc::SeriesKey>(parsed);
+  dc::RunChoice choice = dc::ChoiceOfKey(key);
+  if (has_first || has_last) {
+    choice.first = WholeNumber(has_first ? first : last);
+    choice.last = WholeNumber(has_last ? last : first);
+  }
+  const dc::RunDecision decision = dc::DecideRun(choice, key, std::nullopt, dc::MakeExample);
+  if (const auto* refusal = std::get_if<dc::RunRefusal>(&decision)) {
+    return Reply(*engine, RefusalJson(refusal->Text()));
+  }
+  engine->session.TakeKey(key);
+  engine->session.ChooseRange(choice.first, choice.last);
+  return Make(*engine, std::nullopt);
+}
+
+// The cards of the run shown as data for the sheets, when the browser prints as many as
+// `limit` at a time; otherwise the refusal that says so.
+EMSCRIPTEN_KEEPALIVE const char* dc_sheet_cards(Engine* engine, double limit) {
+  if (!engine->session.CanSave()) return Reply(*engine, RefusalJson(""));
+  const dc::CardRun& run = *engine->session.Shown();
+  const auto count = static_cast<long long>(run.cards.size());
+  if (count > WholeNumber(limit)) {
+    return Reply(*engine,
+                 RefusalJson(dc::Text(dc::TextId::kWebPrintLimit, {WholeNumber(limit), count})));
+  }
+  return Reply(*engine, dc::web::SheetCardsJson(run));
+}
+
+// Whether the cards of the run shown (or any, before a run) fit the sheet's cells.
+EMSCRIPTEN_KEEPALIVE const char* dc_fit(Engine* engine, double per_page, double font_size,
+                                        int name_line) {
+  dc::SheetFitQuery query;
+  query.cards_per_page = WholeNumber(per_page);
+  query.font_size = WholeNumber(font_size);
+  query.name_line = name_line != 0;
+  const dc::CardRun none;
+  const dc::CardRun* shown = engine->session.Shown();
+  const dc::SheetFit fit = dc::FitOf(shown ? *shown : none, query);
+  return Reply(*engine, Dump({{"fits", fit.fits},
+                              {"largest", fit.largest_fitting},
+                              {"text", fit.text},
+                              {"take", fit.largest_fitting > 0 ? dc::Text(dc::TextId::kTakeFitting,
+                                                                          {fit.largest_fitting})
+                                                               : std::string()}}));
+}
+
+// The RTF of the cards (0) or the answers (1) of the run shown, as the window saves them.
+EMSCRIPTEN_KEEPALIVE const char* dc_rtf(Engine* engine, int answers) {
+  if (!engine->session.CanSave()) return Reply(*engine, "");
+  std::string().swap(engine->reply);
+  dc::RtfDocument rtf;
+  Discarded other;
+  if (answers) {
+    dc::WriteRunDocuments(*engine->session.Shown(), other, rtf);
+  } else {
+    dc::WriteRunDocuments(*engine->session.Shown(), rtf, other);
+  }
+  return Reply(*engine, rtf.Finish().ToString());
+}
+
+// The name the window gives that RTF file.
+EMSCRIPTEN_KEEPALIVE const char* dc_rtf_name(Engine* engine, int answers) {
+  return Reply(*engine, engine->session.ShownFileName(FileOf(answers), ".rtf"));
+}
+
+// The status line after both RTF files were handed to the browser.
+EMSCRIPTEN_KEEPALIVE const char* dc_saved_text(Engine* engine) {
+  const dc::RunSession& session = engine->session;
+  return Reply(*engine, dc::Text(dc::TextId::kFilesSaved,
+                                 {session.ShownFileName(dc::SavedFile::kCards, ".rtf"),
+                                  session.ShownFileName(dc::SavedFile::kAnswers, ".rtf")}));
+}
+
+// The status line after an engine stopped and a fresh one took its place.
+EMSCRIPTEN_KEEPALIVE const char* dc_stopped_text(Engine* engine, const char* error, size_t length) {
+  const std::string_view reason = Bounded(std::string_view(error, length), kReportedErrorLimit);
+  return Reply(*engine, dc::Text(dc::TextId::kPageStopped, {reason}));
+}
+
+// The text the command line prints for a run with a seed, the cards then the answers, made
+// without the session: the engine's own work, for measuring it.
+EMSCRIPTEN_KEEPALIVE const char* dc_run_text(Engine* engine, double action, double level,
+                                             double first, double last, double seed) {
+  const dc::RunChoice choice{WholeNumber(action), WholeNumber(level), WholeNumber(first),
+                             WholeNumber(last)};
+  const dc::RunDecision decision =
+      dc::DecideRun(choice, std::nullopt, SeedOf(seed), dc::MakeExample);
+  if (const auto* refusal = std::get_if<dc::RunRefusal>(&decision)) {
+    return Reply(*engine, RefusalJson(refusal->Text()));
+  }
   dc::RunContext ctx;
   dc::PlainTextDocument cards;
   dc::PlainTextDocument answers;
-  const dc::CardRunResult result = dc::RunCards(request, ctx, cards, answers);
-  if (result.outcome != dc::CardRunOutcome::kCompleted) return Failure(*engine, result.error);
-  engine->reply = cards.Text() + answers.Text();
-  return engine->reply.c_str();
-}
-
-// The cards first..last of the series a key names (0, 0: the whole series).
-EMSCRIPTEN_KEEPALIVE const char* dc_run_key(Engine* engine, const char* key_text, int first,
-                                            int last) {
-  const auto parsed = dc::ParseSeriesKey(key_text);
-  if (const auto* error = std::get_if<dc::SeriesKeyError>(&parsed)) {
-    return Failure(*engine, dc::SeriesKeyErrorText(*error));
+  const dc::CardRunResult result =
+      dc::RunCards(std::get<dc::CardRunRequest>(decision), ctx, cards, answers);
+  if (result.outcome != dc::CardRunOutcome::kCompleted) {
+    return Reply(*engine, RefusalJson(result.error));
   }
-  const auto& key = std::get<dc::SeriesKey>(parsed);
-  dc::CardRunRequest request = dc::SeriesRequest(key, dc::MakeExample);
-  if (first != 0 || last != 0) {
-    if (first < key.first_card || last > key.last_card || first > last) {
-      return Failure(*engine, "В серии этого ключа карточки с " + std::to_string(key.first_card) +
-                                  " по " + std::to_string(key.last_card) + ".");
-    }
-    request.beg_number = first;
-    request.end_number = last;
-  }
-  return Run(*engine, request);
+  return Reply(*engine, cards.Text() + answers.Text());
 }
 
 // The text of a number as the cards print it; the module's own arithmetic and library decide
 // it, so it is checked against the native texts.
 EMSCRIPTEN_KEEPALIVE const char* dc_decimal_text(Engine* engine, double value) {
-  engine->reply = dc::DecimalText(value);
-  return engine->reply.c_str();
-}
-
-// The lines of the description: 0 for every card, 1..7 for the kinds of an action set.
-EMSCRIPTEN_KEEPALIVE const char* dc_description(Engine* engine, int action) {
-  const std::vector<std::string>& lines =
-      action == 0 ? dc::GeneralDescription() : dc::KindDescription(action);
-  std::string& out = engine->reply;
-  out = "[";
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendJsonString(out, lines[i]);
-  }
-  out += ']';
-  return out.c_str();
-}
-
-// The RTF of the cards (0) or the answers (1) of the run shown, as the window saves them.
-EMSCRIPTEN_KEEPALIVE const char* dc_rtf(Engine* engine, int answers) {
-  if (!engine->has_run) return "";
-  engine->reply = dc::WriteRtf(answers ? engine->answers : engine->cards);
-  return engine->reply.c_str();
-}
-
-// The name the window gives that RTF file.
-EMSCRIPTEN_KEEPALIVE const char* dc_rtf_name(Engine* engine, int answers) {
-  if (!engine->has_run) return "";
-  const dc::CardRunRequest& run = engine->shown;
-  engine->reply = dc::SavedFilesBaseName(run.action, run.beg_number, run.end_number, run.level) +
-                  (answers ? dc::kAnswersFileSuffix : dc::kCardsFileSuffix) + ".rtf";
-  return engine->reply.c_str();
+  return Reply(*engine, dc::DecimalText(value));
 }
 
 }  // extern "C"

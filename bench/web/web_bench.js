@@ -34,7 +34,7 @@ function milliseconds(work) {
 async function engineAgainstNative() {
   const engine = wrapEngine(await createEngine());
   console.log('9999 cards, text of the cards and answers; medians of ' + kRepetitions + ' runs');
-  console.log('set level   module ms   native ms   ratio');
+  console.log('set level   module ms   native ms   ratio   page\'s JSON MB');
   for (const [action, level] of kRuns) {
     const module = [];
     const native = [];
@@ -44,8 +44,10 @@ async function engineAgainstNative() {
         '--from', 1, '--to', 9999, '--seed', kSeed].map(String), { stdio: 'ignore' })));
     }
     const [m, n] = [median(module), median(native)];
+    // What the worker hands the page for the same run: the panes' lines and the run's facts.
+    const json = Buffer.byteLength(engine.runJson(action, level, 1, 9999, kSeed)) / 1e6;
     console.log(`${action}   ${level}     ${m.toFixed(0).padStart(8)}  ${n.toFixed(0).padStart(10)}`
-      + `   ${(m / n).toFixed(1).padStart(5)}x`);
+      + `   ${(m / n).toFixed(1).padStart(5)}x   ${json.toFixed(1).padStart(8)}`);
   }
 }
 
@@ -63,7 +65,13 @@ async function pageTimes() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'dc-web-bench-'));
   console.log('\nthe page in chromium (set 7, level 3)');
   for (const count of [30, 300, 500, 9999]) {
-    await page.$eval('#last', (field, value) => { field.value = value; }, String(count));
+    await page.$eval('#last', (field, value) => {
+      field.value = value;
+      field.dispatchEvent(new Event('input'));
+    }, String(count));
+    // The engine takes the range before the press.
+    await page.waitForFunction((cards) => document.getElementById('count').innerText
+      .endsWith(' ' + cards), {}, String(count));
     // From the press of the button until the panes are painted.
     const shown = await page.evaluate(() => new Promise((resolve) => {
       const start = performance.now();
@@ -78,9 +86,13 @@ async function pageTimes() {
     }));
     let printed = '';
     if (count <= 500) {
-      await page.evaluate(() => { window.print = () => {}; });
+      await page.evaluate(() => {
+        delete document.body.dataset.printed;
+        window.print = () => { document.body.dataset.printed = '1'; };
+      });
       const start = Date.now();
       await page.click('#print');
+      await page.waitForSelector('body[data-printed]', { timeout: 120000 });
       await page.pdf({ path: path.join(work, 'cards.pdf'), preferCSSPageSize: true });
       await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
       printed = `, print layout to PDF ${((Date.now() - start) / 1000).toFixed(1)} s`;

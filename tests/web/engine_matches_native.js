@@ -5,7 +5,7 @@
 
 const assert = require('assert');
 const path = require('path');
-const { nativeText, nativeRtf, cardBlocks } = require('./native.js');
+const { nativeText, nativeExamples, nativeRtf, cardBlocks } = require('./native.js');
 
 const [siteDir, cli] = process.argv.slice(2);
 const createEngine = require(path.resolve(siteDir, 'engine.js'));
@@ -88,6 +88,113 @@ createEngine().then((module) => {
     }
     assert.deepStrictEqual(engine.runKey(key, 4, 6),
       { ok: false, error: 'В серии этого ключа карточки с 1 по 5.' });
+  });
+
+  check('a key text of any length is refused without harm, and the engine goes on', () => {
+    const message = 'Ключ серии — это 12 букв и цифр, например 3K7Q-M2XP-A9TB.';
+    // A text of this size on the module's small stack ran over it for good.
+    for (const length of [101, 1400000, 5000000]) {
+      assert.deepStrictEqual(engine.runKey('A'.repeat(length)), { ok: false, error: message });
+    }
+    assert.deepStrictEqual(engine.runKey('Ж'.repeat(51)), { ok: false, error: message });
+    const result = engine.run(3, 1, 1, 2, 11);
+    assert.ok(result.ok, result.error);
+    assert.strictEqual(runText(result), nativeText(cli, 3, 1, 1, 2, 11));
+  });
+
+  check('cards outside a key\'s series are refused, asked by the key or by the range', () => {
+    const key = engine.run(4, 2, 5, 9, 321).key;
+    const outside = 'В серии этого ключа карточки с 5 по 9.';
+    const numbers = 'Номера карточек — целые числа от 1 до 9999.';
+    const cases = [
+      // first, last (undefined: not given), message
+      [3, undefined, outside],
+      [undefined, 3, outside],
+      [3, 3, outside],
+      [3, 7, outside],
+      [8, 12, outside],
+      [10, undefined, outside],
+      [9, 5, 'Начальный № больше конечного: карточки не сформированы.'],
+      [0, undefined, numbers],
+      [10000, undefined, numbers],
+      [6.5, undefined, numbers],
+      [NaN, undefined, numbers],
+      [2 ** 32 + 6, undefined, numbers],
+    ];
+    for (const [first, last, message] of cases) {
+      assert.deepStrictEqual(engine.runKey(key, first, last), { ok: false, error: message },
+        `${first}..${last}`);
+    }
+    // With the key in force, the range of "Сформировать" keeps to the series as well.
+    const taken = engine.runKey(key);
+    assert.ok(taken.ok, taken.error);
+    assert.strictEqual(taken.state.keyInForce, key);
+    engine.chooseRange(3, 3);
+    assert.deepStrictEqual(engine.make(), { ok: false, error: outside });
+    engine.chooseRange(7, 7);
+    const card7 = engine.make();
+    assert.ok(card7.ok, card7.error);
+    assert.strictEqual(card7.status, 'Готово: карточка 7 из серии 5–9. Ключ серии: ' + key);
+    const native = cardBlocks(nativeText(cli, 4, 2, 5, 9, 321), 4, 7);
+    assert.deepStrictEqual(card7.cards.map(lineText), native.card);
+    // Leaving the series makes a new one of the range.
+    assert.strictEqual(engine.leaveSeries().keyInForce, null);
+    engine.chooseRange(3, 3);
+    const fresh = engine.make(77);
+    assert.ok(fresh.ok, fresh.error);
+    assert.strictEqual(runText(fresh), nativeText(cli, 4, 2, 3, 3, 77));
+  });
+
+  check('the sheets\' data: every example of the command line, lines with a true minus', () => {
+    const [action, level, first, last, seed] = [7, 3, 20, 31, 4711];
+    assert.ok(engine.run(action, level, first, last, seed).ok);
+    const sheet = engine.sheetCards(500);
+    assert.ok(sheet.ok, sheet.error);
+    assert.strictEqual(sheet.keyLine, 'Ключ серии: ' + sheet.key);
+    assert.strictEqual(sheet.nameLine, 'Фамилия, имя ____________ Класс ____ Дата ______');
+    const signs = { '+': 'plus', '-': 'minus', '·': 'times', ':': 'divide' };
+    const native = nativeExamples(cli, action, level, first, last, seed);
+    const examples = [];
+    for (const card of sheet.cards) {
+      assert.strictEqual(card.header, `Вариант ${action}.${card.number}.`);
+      for (const example of card.examples) examples.push({ card: card.number, ...example });
+    }
+    assert.strictEqual(examples.length, native.length);
+    native.forEach((expected, index) => {
+      const example = examples[index];
+      const printedSign = expected.sign === '-' ? '\u2212' : expected.sign;
+      assert.deepStrictEqual(example, {
+        card: expected.card, position: expected.position, kind: expected.kind, a: expected.a,
+        sign: signs[expected.sign], b: expected.b, answer: expected.answer,
+        line: `${expected.position}) ${expected.a} ${printedSign} ${expected.b}`
+          + (expected.position === 12 ? '.' : ';'),
+        answerItem: `${expected.position}) ${expected.answer}`,
+      });
+    });
+  });
+
+  check('the browser prints 500 cards at a time and says so for more', () => {
+    assert.ok(engine.run(1, 1, 1, 500, 3).ok);
+    assert.strictEqual(engine.sheetCards(500).cards.length, 500);
+    assert.ok(engine.run(1, 1, 1, 501, 3).ok);
+    assert.deepStrictEqual(engine.sheetCards(500), { ok: false, error: 'Печать из браузера — '
+      + 'не больше 500 карточек за раз (сейчас 501). Сохраните файлы RTF кнопкой «Сохранить» и '
+      + 'напечатайте их, или напечатайте серию частями по ключу.' });
+  });
+
+  check('the count line says when a range cannot be made', () => {
+    engine.chooseAction(1);
+    const cases = [
+      [1, 1000, 'Всего карточек:  1000'],
+      [1, 10000, 'Всего карточек: —. Номера карточек — целые числа от 1 до 9999.'],
+      [0, 5, 'Всего карточек: —. Номера карточек — целые числа от 1 до 9999.'],
+      [NaN, 5, 'Всего карточек: —. Номера карточек — целые числа от 1 до 9999.'],
+      [9, 3, 'Всего карточек:  0'],
+      [9999, 9999, 'Всего карточек:  1'],
+    ];
+    for (const [first, last, count] of cases) {
+      assert.strictEqual(engine.chooseRange(first, last).count, count, `${first}..${last}`);
+    }
   });
 
   // The numbers whose 15 digits a quick product cannot decide (near a half, beyond the table

@@ -52,4 +52,9 @@ function cardBlocks(text, action, number) {
   };
 }
 
-module.exports = { nativeText, nativeRtf, nativeJsonLines, cardBlocks };
+// The command line's JSON Lines for that run: one object per example.
+function nativeExamples(cli, action, level, first, last, seed) {
+  return nativeJsonLines(cli, action, level, first, last, seed).records;
+}
+
+module.exports = { nativeText, nativeExamples, nativeRtf, nativeJsonLines, cardBlocks };

@@ -21,6 +21,9 @@ const { wrapEngine } = require(path.join(siteDir, 'engine-api.js'));
 const kMmToPt = 72 / 25.4;
 const kA4 = { width: 210 * kMmToPt, height: 297 * kMmToPt };
 const kNameLine = 'Фамилия, имя ____________ Класс ____ Дата ______';
+const kPrintLimitMessage = 'Печать из браузера — не больше 500 карточек за раз (сейчас 501). '
+  + 'Сохраните файлы RTF кнопкой «Сохранить» и напечатайте их, или напечатайте серию частями по '
+  + 'ключу.';
 
 // DC_WEB_TEST_FILTER=text runs only the checks whose names hold that text.
 const kFilter = process.env.DC_WEB_TEST_FILTER || '';
@@ -39,9 +42,16 @@ async function check(name, body) {
   }
 }
 
-// A fresh page at the site; every request it makes is recorded.
+// A fresh page at the site, as on a first visit (a reload keeps what the page remembered);
+// every request it makes is recorded.
 async function openPage(browser, url, viewport) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    if (!sessionStorage.getItem('dc-test-visited')) {
+      localStorage.clear();
+      sessionStorage.setItem('dc-test-visited', '1');
+    }
+  });
   page.requests = [];
   page.errors = [];
   page.on('request', (request) => page.requests.push(request.url()));
@@ -56,6 +66,23 @@ async function text(page, selector) {
   return page.$eval(selector, (node) => node.textContent);
 }
 
+// The text as the reader sees it (runs of blanks shown as one).
+async function shownText(page, selector) {
+  return page.$eval(selector, (node) => node.innerText);
+}
+
+// Waits until the shown text of an element is `expected`, and says what it was otherwise.
+async function waitForShownText(page, selector, expected, timeout) {
+  try {
+    await page.waitForFunction((where, wanted) =>
+      document.querySelector(where).innerText === wanted, { timeout: timeout || 10000 },
+    selector, expected);
+  } catch (error) {
+    assert.strictEqual(await shownText(page, selector), expected, selector);
+    throw error;
+  }
+}
+
 async function paneLines(page, selector) {
   return page.$$eval(selector + ' .line', (lines) => lines.map((line) => line.textContent));
 }
@@ -67,6 +94,15 @@ async function typeInto(page, selector, value) {
   await page.keyboard.press('KeyA');
   await page.keyboard.up('Control');
   await page.keyboard.type(String(value));
+}
+
+// Empties a field as a user does.
+async function clearField(page, selector) {
+  await page.focus(selector);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.press('Backspace');
 }
 
 // Chooses a radio button from the keyboard.
@@ -95,8 +131,14 @@ async function makeCards(page, action, level, first, last) {
 // The print dialog is the system's: the page's print goes to a PDF instead. Without a button,
 // what the browser prints as it stands.
 async function printToPdf(page, button, file) {
-  await page.evaluate(() => { window.print = () => {}; });
-  if (button) await page.click(button);
+  await page.evaluate(() => {
+    delete document.body.dataset.printed;
+    window.print = () => { document.body.dataset.printed = '1'; };
+  });
+  if (button) {
+    await page.click(button);
+    await page.waitForSelector('body[data-printed]', { timeout: 60000 });
+  }
   await page.pdf({ path: file, preferCSSPageSize: true });
   await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
   return pdfPages(file);
@@ -139,7 +181,7 @@ async function main() {
     const page = await openPage(browser, server.url);
     const key = await makeCards(page, 3, 2, 5, 12);
     assert.match(key, /^[0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4}$/);
-    assert.strictEqual(await text(page, '#count'), 'Всего карточек: 8');
+    assert.strictEqual(await shownText(page, '#count'), 'Всего карточек: 8');
     assert.strictEqual(await text(page, '#cards-title'), 'Карточки');
     const shown = (await paneLines(page, '#cards')).concat(await paneLines(page, '#answers'));
     const native = nativeText(cli, 3, 2, 5, 12, seedOf(key));
@@ -195,19 +237,30 @@ async function main() {
     });
 
   // Cards printed as the sheet settings say: A4 pages of a fixed grid of columns x rows cells
-  // inside margins of 10 mm, each cell holding one whole card (the key in its corner, the
-  // header, the name line when asked for, twelve examples with a typographic minus).
+  // inside margins of 10 mm, the cards in reading order (row by row, page after page), each
+  // cell holding one whole card (the key in its corner, the header, the name line when asked
+  // for, twelve examples with a typographic minus). perPage 'largest': 8, or the largest count
+  // the page offers at that size.
+  const kGrids = { 1: [1, 1], 2: [1, 2], 4: [2, 2], 6: [2, 3], 8: [2, 4] };
   async function checkCardsSheet(settings) {
-    const { action, level, count, perPage, fontPt, nameLine, columns, rows } = settings;
+    const { action, level, count, fontPt, nameLine } = settings;
     const page = await openPage(browser, server.url);
-    const key = await makeCards(page, action, level, 1, count);
-    await page.select('#per-page', String(perPage));
     await page.select('#font-size', String(fontPt));
     if (!nameLine) await page.click('#name-line');
+    await page.select('#per-page', settings.perPage === 'largest' ? '8'
+      : String(settings.perPage));
+    const key = await makeCards(page, action, level, 1, count);
+    if (settings.perPage === 'largest' && await text(page, '#fit') !== '') {
+      await page.click('#fit-fix');
+      await waitForShownText(page, '#fit', '');
+    }
+    const perPage = Number(await page.$eval('#per-page', (select) => select.value));
+    const [columns, rows] = kGrids[perPage];
     const native = nativeText(cli, action, level, 1, count, seedOf(key));
     const pages = await printToPdf(page, '#print', path.join(work, 'cards.pdf'));
     assertA4(pages);
-    assert.strictEqual(pages.length, Math.ceil(count / perPage), perPage + ' cards to a page');
+    const layout = `${perPage} cards of ${fontPt} pt to a page`;
+    assert.strictEqual(pages.length, Math.ceil(count / perPage), layout);
     const margin = 10 * kMmToPt;
     const cellWidth = (kA4.width - 2 * margin) / columns;
     const cellHeight = (kA4.height - 2 * margin) / rows;
@@ -224,50 +277,66 @@ async function main() {
         if (!cells.has(cell)) cells.set(cell, []);
         cells.get(cell).push(word);
       }
-      for (const words of cells.values()) {
+      for (const [cell, words] of cells.entries()) {
         const lines = textLines(words);
         assert.strictEqual(lines[0], key, 'the key first, in the corner');
         const header = new RegExp('^Вариант ' + action + '\\.(\\d+)\\.$').exec(lines[1]);
         assert.ok(header, `page ${index + 1}: a cell starts with "${lines[1]}"`);
-        const card = cardBlocks(native, action, Number(header[1])).card;
+        const number = Number(header[1]);
+        assert.strictEqual(number, index * perPage + cell + 1,
+          `page ${index + 1}, row ${Math.floor(cell / columns) + 1}, column ${cell % columns + 1}`
+          + ` (${layout})`);
+        const card = cardBlocks(native, action, number).card;
         const expected = [card[0]].concat(nameLine ? [kNameLine] : [],
           card.slice(1, 13).map((line) => line.replace(/-/g, '\u2212')));
-        assert.deepStrictEqual(lines.slice(1), expected);
-        seen.add(Number(header[1]));
+        assert.deepStrictEqual(lines.slice(1), expected, layout);
+        seen.add(number);
       }
     }
     assert.strictEqual(seen.size, count, 'every card once');
     await page.close();
   }
 
-  await check('a print of 30 cards gives A4 pages with every card whole in its cell', () =>
-    checkCardsSheet({ action: 7, level: 1, count: 30, perPage: 6, fontPt: 12, nameLine: true,
-      columns: 2, rows: 3 }));
+  await check('a print of 30 cards gives A4 pages with every card whole in its cell, row by row',
+    () => checkCardsSheet({ action: 7, level: 1, count: 30, perPage: 6, fontPt: 12,
+      nameLine: true }));
 
   await check('the other sheet settings keep every card whole in its cell too', async () => {
     const layouts = [
-      { action: 3, level: 3, count: 9, perPage: 4, fontPt: 16, nameLine: true, columns: 2,
-        rows: 2 },
-      { action: 5, level: 2, count: 16, perPage: 8, fontPt: 12, nameLine: false, columns: 2,
-        rows: 4 },
-      { action: 2, level: 3, count: 2, perPage: 1, fontPt: 14, nameLine: true, columns: 1,
-        rows: 1 },
-      { action: 7, level: 3, count: 7, perPage: 6, fontPt: 14, nameLine: true, columns: 2,
-        rows: 3 },
+      { action: 3, level: 3, count: 9, perPage: 4, fontPt: 16, nameLine: true },
+      { action: 5, level: 2, count: 16, perPage: 8, fontPt: 12, nameLine: false },
+      { action: 2, level: 3, count: 2, perPage: 1, fontPt: 14, nameLine: true },
+      { action: 7, level: 3, count: 7, perPage: 6, fontPt: 14, nameLine: true },
+      { action: 6, level: 3, count: 5, perPage: 2, fontPt: 16, nameLine: false },
     ];
     for (const layout of layouts) await checkCardsSheet(layout);
   });
+
+  await check('the largest count the page offers at each type size prints every card whole',
+    async () => {
+      for (const fontPt of [12, 14, 16]) {
+        for (const nameLine of [true, false]) {
+          await checkCardsSheet({ action: 7, level: 3, count: 8, perPage: 'largest', fontPt,
+            nameLine });
+        }
+      }
+    });
 
   await check('a count of cards that does not fit its type size is refused with one that does',
     async () => {
       const page = await openPage(browser, server.url);
       await page.select('#font-size', '16');
       await page.select('#per-page', '8');
-      assert.strictEqual(await text(page, '#fit'),
-        'При шрифте 16 пт на странице помещается не больше 4 карточек.');
+      await page.waitForFunction(() => document.getElementById('fit').textContent !== '');
+      const offer = /^8 карточек на странице при шрифте 16 пт не помещаются\. Помещаются только (\d) карточ(ки|ек)\.$/
+        .exec(await text(page, '#fit'));
+      assert.ok(offer, await text(page, '#fit'));
+      const largest = offer[1];
+      assert.ok(['1', '2', '4', '6'].includes(largest), largest);
+      assert.strictEqual(await text(page, '#fit-fix'), `Взять по ${largest} на странице`);
       await page.click('#fit-fix');
-      assert.strictEqual(await page.$eval('#per-page', (select) => select.value), '4');
-      assert.strictEqual(await text(page, '#fit'), '');
+      assert.strictEqual(await page.$eval('#per-page', (select) => select.value), largest);
+      await waitForShownText(page, '#fit', '');
       await page.close();
     });
 
@@ -357,12 +426,253 @@ async function main() {
         cards);
       await page.evaluate(() => { window.print = () => { document.body.dataset.printed = '1'; }; });
       await page.click('#print');
-      const status = await text(page, '#status');
-      assert.ok(status.startsWith('Печать из браузера — не больше 500 карточек за раз (сейчас 501).'),
-        status);
+      await waitForShownText(page, '#status', kPrintLimitMessage);
       assert.strictEqual(await page.$eval('body', (body) => body.dataset.printed), undefined);
       await page.close();
     });
+
+  await check('500 cards go to the printer, every one in the sheet', async () => {
+    const page = await openPage(browser, server.url);
+    const key = await makeCards(page, 2, 1, 1, 500);
+    await page.evaluate(() => { window.print = () => { document.body.dataset.printed = '1'; }; });
+    await page.click('#print');
+    await page.waitForSelector('body[data-printed]', { timeout: 30000 });
+    const headers = await page.$$eval('#sheets .card-header', (nodes) =>
+      nodes.map((node) => node.textContent));
+    assert.deepStrictEqual(headers, Array.from({ length: 500 }, (_, i) => `Вариант 2.${i + 1}.`));
+    assert.strictEqual(await text(page, '#status'), 'Готово. Ключ серии: ' + key);
+    await page.close();
+  });
+
+  await check("after a refused print the browser's own print command prints a note, never the "
+    + 'form', async () => {
+    const page = await openPage(browser, server.url);
+    await makeCards(page, 1, 2, 1, 501);
+    await page.click('#print');
+    await waitForShownText(page, '#status', kPrintLimitMessage);
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const pages = await printToPdf(page, null, path.join(work, 'refused-print.pdf'));
+    assert.strictEqual(pages.length, 1);
+    assert.strictEqual(textLines(pages[0].words).join(' '), 'Эта страница печатает листы '
+      + 'карточек и ответов: сформируйте карточки и нажмите на странице кнопку «Печать» или '
+      + '«Печать ответов».');
+    await page.close();
+  });
+
+  await check('a refusal to print goes from the status line once a print succeeds', async () => {
+    const page = await openPage(browser, server.url);
+    const key = await makeCards(page, 3, 1, 1, 6);
+    await page.evaluate(() => { window.print = () => { document.body.dataset.printed = '1'; }; });
+    await page.select('#font-size', '16');
+    await page.select('#per-page', '8');
+    await page.click('#print');
+    await page.waitForFunction(() => document.getElementById('status').textContent
+      .startsWith('8 карточек на странице при шрифте 16 пт не помещаются.'));
+    assert.strictEqual(await page.$eval('body', (body) => body.dataset.printed), undefined);
+    await page.click('#fit-fix');
+    await waitForShownText(page, '#fit', '');
+    await page.click('#print');
+    await page.waitForSelector('body[data-printed]');
+    assert.strictEqual(await text(page, '#status'), 'Готово. Ключ серии: ' + key);
+    await page.close();
+  });
+
+  await check('the count of cards says when the range cannot be made', async () => {
+    const page = await openPage(browser, server.url);
+    const unknown = 'Всего карточек: —. Номера карточек — целые числа от 1 до 9999.';
+    const cases = [
+      // first, last, the count line
+      [1, 1000, 'Всего карточек: 1000'],
+      [1, 10000, unknown],
+      [1, 9999, 'Всего карточек: 9999'],
+      [0, 9999, unknown],
+      [12, 3, 'Всего карточек: 0'],
+      [3, 12, 'Всего карточек: 10'],
+    ];
+    for (const [first, last, count] of cases) {
+      await typeInto(page, '#first', first);
+      await typeInto(page, '#last', last);
+      await waitForShownText(page, '#count', count);
+    }
+    await page.close();
+  });
+
+  await check('a key and one card number bring that card of the series alone', async () => {
+    const first = await openPage(browser, server.url);
+    const key = await makeCards(first, 4, 2, 1, 20);
+    await first.close();
+    const native = nativeText(cli, 4, 2, 1, 20, seedOf(key));
+    const page = await openPage(browser, server.url);
+    await typeInto(page, '#key', key);
+    for (const [field, other, number] of [['#key-first', '#key-last', 5],
+      ['#key-last', '#key-first', 9]]) {
+      await clearField(page, other);
+      await typeInto(page, field, number);
+      await page.click('#restore');
+      await page.waitForFunction((header) => document.querySelector('#cards .line')
+        .textContent === header, { timeout: 30000 }, `Вариант 4.${number}.`);
+      assert.deepStrictEqual(await paneLines(page, '#cards'), cardBlocks(native, 4, number).card);
+      assert.strictEqual(await text(page, '#status'),
+        `Готово: карточка ${number} из серии 1–20. Ключ серии: ${key}`);
+      assert.strictEqual(await page.$eval('#first', (input) => input.value), String(number));
+      assert.strictEqual(await page.$eval('#last', (input) => input.value), String(number));
+    }
+    await page.close();
+  });
+
+  await check("a card before the key's series is refused, by the key or by the range",
+    async () => {
+      const first = await openPage(browser, server.url);
+      const key = await makeCards(first, 6, 1, 5, 9);
+      await first.close();
+      const outside = 'В серии этого ключа карточки с 5 по 9.';
+      const page = await openPage(browser, server.url);
+      await typeInto(page, '#key', key);
+      await typeInto(page, '#key-first', 3);
+      await page.click('#restore');
+      await waitForShownText(page, '#key-error', outside);
+      assert.strictEqual(await text(page, '#status'), 'Выберите действие.');
+      assert.ok(!await page.$eval('#restore', (button) => button.disabled));
+
+      // The whole series, then card 3 asked by the range while the key is in force.
+      await clearField(page, '#key-first');
+      await page.click('#restore');
+      await waitForStatus(page, 'Готово');
+      const series = await paneLines(page, '#cards');
+      assert.strictEqual(series[0], 'Вариант 6.5.');
+      assert.strictEqual(await text(page, '#key-in-force'),
+        `Номера карточек берутся из серии ключа ${key} (карточки 5–9).`);
+      await typeInto(page, '#first', 3);
+      await typeInto(page, '#last', 3);
+      await page.keyboard.press('Enter');
+      await waitForShownText(page, '#status', outside);
+      assert.deepStrictEqual(await paneLines(page, '#cards'), series);
+
+      // "Новая серия" leaves the key: card 3 of a new series.
+      assert.strictEqual(await text(page, '#leave-series'), 'Новая серия');
+      await page.click('#leave-series');
+      await page.waitForSelector('#leave-series[hidden]');
+      await page.click('#make');
+      await waitForStatus(page, 'Готово. Ключ серии:');
+      assert.strictEqual((await paneLines(page, '#cards'))[0], 'Вариант 6.3.');
+      assert.notStrictEqual(await text(page, '#run-key'), key);
+      await page.close();
+    });
+
+  await check('a giant key is refused and the page goes on working', async () => {
+    const page = await openPage(browser, server.url);
+    // As pasted by a program: the field's own length limit does not apply.
+    await page.$eval('#key', (field) => { field.value = 'A'.repeat(1400000); });
+    await page.click('#restore');
+    await waitForShownText(page, '#key-error',
+      'Ключ серии — это 12 букв и цифр, например 3K7Q-M2XP-A9TB.');
+    assert.ok(!await page.$eval('#restore', (button) => button.disabled));
+    const key = await makeCards(page, 2, 2, 1, 3);
+    assert.match(key, /^[0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4}$/);
+    await page.close();
+  });
+
+  await check('an engine that stops is replaced: the page says so and works again', async () => {
+    const page = await openPage(browser, server.url);
+    // The system refuses the engine more memory in the middle of a long run.
+    const [worker] = page.workers();
+    await worker.evaluate(() => {
+      WebAssembly.Memory.prototype.grow = () => {
+        throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
+      };
+    });
+    await choose(page, 'action', 1);
+    await page.waitForFunction(() => !document.getElementById('make').disabled);
+    await typeInto(page, '#last', 9999);
+    await page.keyboard.press('Enter');
+    await waitForStatus(page, 'Программа в браузере остановилась и запущена заново: '
+      + 'сформируйте карточки ещё раз.');
+    assert.ok(!await page.$eval('#make', (button) => button.disabled));
+    assert.ok(await page.$eval('#save', (button) => button.disabled), 'nothing to save');
+    assert.strictEqual(await text(page, '#cards-title'), 'Виды примеров');
+    await typeInto(page, '#last', 4);
+    await page.keyboard.press('Enter');
+    await waitForStatus(page, 'Готово');
+    assert.strictEqual((await paneLines(page, '#cards'))[0], 'Вариант 1.1.');
+    await page.close();
+  });
+
+  await check('the page remembers its choices after a reload, and ignores bad ones', async () => {
+    const page = await openPage(browser, server.url);
+    await choose(page, 'action', 4);
+    await choose(page, 'level', 3);
+    await typeInto(page, '#first', 5);
+    await typeInto(page, '#last', 12);
+    await page.select('#per-page', '4');
+    await page.select('#font-size', '14');
+    await page.click('#name-line');
+    await waitForShownText(page, '#count', 'Всего карточек: 8');
+    const choices = () => page.evaluate(() => ({
+      action: document.querySelector('input[name="action"]:checked')?.value ?? null,
+      level: document.querySelector('input[name="level"]:checked')?.value ?? null,
+      first: document.getElementById('first').value,
+      last: document.getElementById('last').value,
+      perPage: document.getElementById('per-page').value,
+      fontPt: document.getElementById('font-size').value,
+      nameLine: document.getElementById('name-line').checked,
+    }));
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    assert.deepStrictEqual(await choices(), { action: '4', level: '3', first: '5', last: '12',
+      perPage: '4', fontPt: '14', nameLine: false });
+    assert.strictEqual(await shownText(page, '#count'), 'Всего карточек: 8');
+    assert.strictEqual(await text(page, '#cards-title'), 'Виды примеров');
+    assert.strictEqual(await text(page, '#status'), 'Нажмите кнопку Сформировать.');
+
+    const defaults = { action: null, level: '1', first: '1', last: '1', perPage: '6',
+      fontPt: '12', nameLine: true };
+    const stored = ['{not json', '"text"', 'null', '[4, 3]',
+      '{"action": 9, "level": [1], "first": "-4", "last": "1e3", "perPage": 7, "fontPt": "x",'
+        + ' "nameLine": "no"}',
+      '{"action": "1\\"]", "level": "2\\"], x", "first": 12}'];
+    for (const value of stored) {
+      await page.evaluate((text) => localStorage.setItem('decimal-cards.web.choices', text),
+        value);
+      await page.goto(server.url);
+      await page.waitForSelector('body[data-ready]');
+      assert.deepStrictEqual(await choices(), defaults, value);
+      assert.strictEqual(await text(page, '#status'), 'Выберите действие.', value);
+    }
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+
+  await check("the page's own texts come filled in from the engine", async () => {
+    const page = await openPage(browser, server.url);
+    const labels = [
+      ['h1', 'Десятичные дроби: карточки с примерами'],
+      ['label[for="first"]', 'Начальный №:'],
+      ['label[for="last"]', 'Конечный №:'],
+      ['#make', 'Сформировать'],
+      ['#print-answers', 'Печать ответов'],
+      ['label[for="per-page"]', 'Карточек на странице:'],
+      ['#restore', 'По ключу'],
+      ['#answers-title', 'Ответы'],
+      ['#run-key', '—'],
+    ];
+    for (const [selector, expected] of labels) {
+      assert.strictEqual(await shownText(page, selector), expected, selector);
+    }
+    const choiceNames = await page.$$eval('label.choice', (nodes) =>
+      nodes.map((node) => node.innerText.trim()));
+    assert.deepStrictEqual(choiceNames, ['простой', 'средний', 'сложный', 'Сложение',
+      'Вычитание', 'Сложение и вычитание', 'Умножение', 'Деление', 'Умножение и деление',
+      'Все действия', 'Строка для фамилии']);
+    assert.strictEqual(await page.$eval('#save', (button) => button.title),
+      'Сохранить примеры и ответы в двух файлах RTF (рекомендуется)');
+    assert.strictEqual(await page.title(), 'Десятичные дроби: карточки с примерами');
+    // The scripts hold no text of their own.
+    for (const file of ['page.js', 'sheets.js', 'engine-api.js', 'engine-worker.js']) {
+      const source = fs.readFileSync(path.join(siteDir, file), 'utf8');
+      assert.doesNotMatch(source, /[А-Яа-яЁё]/, file);
+    }
+    await page.close();
+  });
 
   await check('at 200 % zoom the page needs no sideways scrolling', async () => {
     const page = await openPage(browser, server.url, { width: 640, height: 450,

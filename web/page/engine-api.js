@@ -1,57 +1,96 @@
-// The card engine (engine.js, engine.wasm) behind plain JavaScript calls. Used by the page and,
-// under Node, by the tests and the benchmark.
+// The card engine (engine.js, engine.wasm) behind plain JavaScript calls that mirror the
+// teacher's commands. Used by the page's worker and, under Node, by the tests and the benchmark.
 (function (root) {
   'use strict';
 
-  // Wraps a loaded engine module; every answer is JSON made by the engine.
+  // Wraps a loaded engine module. The engine answers in JSON text (the ...Json methods; the
+  // page parses it after it has crossed from the worker, which is faster than objects) or in
+  // plain text.
   function wrapEngine(module) {
     const handle = module._dc_engine_create();
-    const call = (name, types, args) => module.ccall(name, 'string', ['number'].concat(types),
-      [handle].concat(args));
-    return {
-      // A run of cards first..last; without a seed, one drawn from the clock. As JSON text,
-      // which passes to the page faster than the objects it holds.
-      runJson(action, level, first, last, seed) {
-        const drawn = seed === undefined ? -1 : seed;
-        return call('dc_run', ['number', 'number', 'number', 'number', 'number'],
-          [action, level, first, last, drawn]);
-      },
-      run(action, level, first, last, seed) {
-        return JSON.parse(this.runJson(action, level, first, last, seed));
-      },
-      // The command line's text of a run with a seed, made without the page's documents.
-      runText(action, level, first, last, seed) {
-        return call('dc_run_text', ['number', 'number', 'number', 'number', 'number'],
-          [action, level, first, last, seed]);
-      },
-      // The cards of a key's series: all of them, or first..last of them.
-      runKeyJson(key, first, last) {
-        return call('dc_run_key', ['string', 'number', 'number'], [key, first || 0, last || 0]);
-      },
-      runKey(key, first, last) {
-        return JSON.parse(this.runKeyJson(key, first, last));
-      },
-      // A number's text as the cards print it.
-      decimalText(value) {
-        return call('dc_decimal_text', ['number'], [value]);
-      },
+    const answer = (pointer) => module.UTF8ToString(pointer);
+    const boundsJson = answer(module._dc_bounds(handle));
+    const bounds = JSON.parse(boundsJson);
+
+    // A text goes to the engine on the module's heap, never on its small stack.
+    function withText(text, use) {
+      const size = module.lengthBytesUTF8(text) + 1;
+      const pointer = module._malloc(size);
+      if (!pointer) throw new Error('malloc(' + size + ')');
+      try {
+        module.stringToUTF8(text, pointer, size);
+        return use(pointer, size - 1);
+      } finally {
+        module._free(pointer);
+      }
+    }
+
+    const given = (value) => value !== undefined && value !== null && value !== '';
+
+    const engine = {
+      boundsJson: () => boundsJson,
+      textsJson: () => answer(module._dc_texts(handle)),
       // 0: what every card holds; 1..7: the kinds of that action set.
-      description(action) {
-        return JSON.parse(call('dc_description', ['number'], [action]));
+      descriptionJson: (action) => answer(module._dc_description(handle, Number(action))),
+      chooseActionJson: (action) => answer(module._dc_choose_action(handle, Number(action))),
+      chooseLevelJson: (level) => answer(module._dc_choose_level(handle, Number(level))),
+      chooseRangeJson: (first, last) =>
+        answer(module._dc_choose_range(handle, Number(first), Number(last))),
+      leaveSeriesJson: () => answer(module._dc_leave_series(handle)),
+      // The make command; without a seed, one drawn from the clock.
+      makeJson: (seed) => answer(module._dc_make(handle, seed === undefined ? -1 : seed)),
+      // A key typed in: the whole series, or first..last of it (one of them: that card alone). A
+      // key text longer than any key is refused here, without reaching the engine.
+      takeKeyJson(key, first, last) {
+        const text = String(key);
+        if (module.lengthBytesUTF8(text) > bounds.keyTextLimit) {
+          return JSON.stringify({ ok: false, error: bounds.keyTextRefusal });
+        }
+        return withText(text, (pointer, length) => answer(module._dc_take_key(handle, pointer,
+          length, given(first) ? 1 : 0, Number(first), given(last) ? 1 : 0, Number(last))));
       },
-      // The RTF text and the file name of the cards or the answers of the last run.
-      rtf(answers) {
-        return call('dc_rtf', ['number'], [answers ? 1 : 0]);
-      },
-      rtfName(answers) {
-        return call('dc_rtf_name', ['number'], [answers ? 1 : 0]);
-      },
+      // The cards shown as data for the sheets, or why the browser should not print them.
+      sheetCardsJson: (limit) => answer(module._dc_sheet_cards(handle, Number(limit))),
+      fitJson: (perPage, fontPt, nameLine) => answer(module._dc_fit(handle, Number(perPage),
+        Number(fontPt), nameLine ? 1 : 0)),
+      // The RTF text and the file name of the cards or the answers of the run shown.
+      rtf: (answers) => answer(module._dc_rtf(handle, answers ? 1 : 0)),
+      rtfName: (answers) => answer(module._dc_rtf_name(handle, answers ? 1 : 0)),
+      savedText: () => answer(module._dc_saved_text(handle)),
+      // The status line after an engine stopped: its reason, cut to a few hundred characters.
+      stoppedText: (reason) => withText(String(reason).slice(0, bounds.reportedErrorLimit),
+        (pointer, length) => answer(module._dc_stopped_text(handle, pointer, length))),
+      // The command line's text of a run with a seed, made without the session.
+      runText: (action, level, first, last, seed) =>
+        answer(module._dc_run_text(handle, action, level, first, last, seed)),
+      // A number's text as the cards print it.
+      decimalText: (value) => answer(module._dc_decimal_text(handle, value)),
     };
+
+    // The same answers parsed, for callers beside the engine.
+    for (const name of Object.keys(engine)) {
+      if (name.endsWith('Json')) {
+        const json = engine[name];
+        engine[name.slice(0, -4)] = (...args) => JSON.parse(json(...args));
+      }
+    }
+
+    // A run as the command line makes it: the choices, then the make command.
+    engine.runJson = (action, level, first, last, seed) => {
+      engine.chooseActionJson(action);
+      engine.chooseLevelJson(level);
+      engine.chooseRangeJson(first, last);
+      return engine.makeJson(seed);
+    };
+    engine.run = (...args) => JSON.parse(engine.runJson(...args));
+    engine.runKeyJson = engine.takeKeyJson;
+    engine.runKey = engine.takeKey;
+    return engine;
   }
 
-  // The text of a document's line, its runs joined.
+  // The text of a document's line, its runs joined (a regular run is its text alone).
   function lineText(line) {
-    return line.map((run) => run[1]).join('');
+    return line.map((run) => (typeof run === 'string' ? run : run[1])).join('');
   }
 
   // What the command line prints for a run: the cards, then the answers, a line each.

@@ -1,10 +1,17 @@
 // The page: the choices of the window, the cards and answers side by side, the series key,
-// print and save. Everything runs here; nothing is sent anywhere.
+// print and save. The engine, in a worker, keeps the session and decides every rule; every text
+// shown comes from its catalogue. Nothing is sent anywhere.
 (function () {
   'use strict';
 
   // The browser lays out this many cards for print in reasonable time; longer runs are saved.
   const kPrintLimit = 500;
+  // Where the browser remembers the choices between visits.
+  const kStorageKey = 'decimal-cards.web.choices';
+  // The blocks a pane adds at a time: a long run shows its first cards at once and the rest
+  // as the pane is scrolled towards them (laying out 9999 cards at once took the browser
+  // longer than making them).
+  const kBlocksAtOnce = 200;
 
   const $ = (id) => document.getElementById(id);
   const form = $('choices');
@@ -17,17 +24,27 @@
   const sheets = $('sheets');
 
   let engine = null;
-  let shown = null;  // the run the panes show
+  let texts = {};  // the catalogue, key to text
+  let state = null;  // the session as the engine last told it
+  let shown = null;  // the run the panes show: its status line
+  let sheet = null;  // the sheet data of the run shown, or why the browser does not print it
+  let fit = null;  // the engine's word on the sheet settings
   let busy = false;  // a run is under way
+  let restarting = false;
 
-  // The engine in its worker, its methods as promises.
+  // The engine in its worker, its methods as promises; a call the engine fails rejects.
   function connectEngine() {
     const worker = new Worker('engine-worker.js');
     const waiting = new Map();
     let next = 0;
+    const failAll = (reason) => {
+      for (const call of waiting.values()) call.reject(new Error(reason));
+      waiting.clear();
+    };
     worker.onmessage = (event) => {
       const { id, value, error } = event.data;
       const call = waiting.get(id);
+      if (!call) return;
       waiting.delete(id);
       if (error === undefined) {
         call.resolve(value);
@@ -36,78 +53,158 @@
       }
     };
     worker.onerror = (event) => {
-      for (const call of waiting.values()) call.reject(new Error(event.message));
-      waiting.clear();
+      event.preventDefault();
+      failAll(event.message || 'worker');
     };
+    worker.onmessageerror = () => failAll('messageerror');
     const call = (method) => (...args) => new Promise((resolve, reject) => {
       next += 1;
       waiting.set(next, { resolve, reject });
       worker.postMessage({ id: next, method, args });
     });
-    const runJson = call('runJson');
-    const runKeyJson = call('runKeyJson');
-    return {
-      run: (...args) => runJson(...args).then(JSON.parse),
-      runKey: (...args) => runKeyJson(...args).then(JSON.parse),
-      description: call('description'),
-      rtf: call('rtf'),
-      rtfName: call('rtfName'),
+    const json = (method) => {
+      const send = call(method + 'Json');
+      return (...args) => send(...args).then(JSON.parse);
+    };
+    const methods = { terminate: () => {
+      worker.terminate();
+      failAll('terminated');
+    } };
+    for (const name of ['bounds', 'texts', 'description', 'chooseAction', 'chooseLevel',
+      'chooseRange', 'leaveSeries', 'make', 'takeKey', 'sheetCards', 'fit']) {
+      methods[name] = json(name);
+    }
+    for (const name of ['rtf', 'rtfName', 'savedText', 'stoppedText']) methods[name] = call(name);
+    return methods;
+  }
+
+  // A command of the page; when the engine fails under it, a fresh engine takes its place.
+  function command(body) {
+    return (...args) => {
+      body(...args).catch(restart);
     };
   }
 
-  // While the engine works, nothing else can be started.
-  function setBusy(running) {
-    busy = running;
-    makeButton.disabled = busy || checkedValue('action') === 0;
-    $('restore').disabled = busy;
-    if (busy) enableSaveAndPrint(false);
-  }
-
-  function showFailure(error) {
-    setStatus('Программа в браузере остановилась: обновите страницу. (' + error.message + ')');
+  async function restart(error) {
+    if (restarting) return;
+    restarting = true;
+    engine.terminate();
+    engine = connectEngine();
+    busy = false;
+    try {
+      await sendChoices();
+      setStatus(await engine.stoppedText(error.message));
+    } catch (again) {
+      setStatus(again.message);
+    } finally {
+      restarting = false;
+      refreshCommands();
+    }
   }
 
   function setStatus(text) {
     $('status').textContent = text;
   }
 
+  function refreshCommands() {
+    makeButton.disabled = busy || checkedValue('action') === 0;
+    $('restore').disabled = busy;
+    const canPrint = !busy && state !== null && state.canSave && shown !== null;
+    saveButton.disabled = !canPrint;
+    printButton.disabled = !canPrint;
+    printAnswersButton.disabled = !canPrint;
+  }
+
+  // While the engine works, nothing else can be started.
+  function setBusy(running) {
+    busy = running;
+    refreshCommands();
+  }
+
+  function showState(newState) {
+    state = newState;
+    $('count').textContent = state.count;
+    $('key-in-force').textContent = state.keyInForceText;
+    $('key-in-force').hidden = !state.keyInForce;
+    $('leave-series').hidden = !state.keyInForce;
+    refreshCommands();
+  }
+
+  function radios(name) {
+    return Array.from(form.querySelectorAll('input[name="' + name + '"]'));
+  }
+
   function checkedValue(name) {
-    const checked = form.querySelector('input[name="' + name + '"]:checked');
+    const checked = radios(name).find((input) => input.checked);
     return checked ? Number(checked.value) : 0;
   }
 
   function check(name, value) {
-    const input = form.querySelector('input[name="' + name + '"][value="' + value + '"]');
+    const input = radios(name).find((radio) => radio.value === String(value));
     if (input) input.checked = true;
   }
 
-  // A card number from a field, or NaN when it holds none in 1..9999.
-  function cardNumber(field) {
-    const text = field.value.trim();
-    if (!/^\d+$/.test(text)) return NaN;
-    const value = Number(text);
-    return value >= 1 && value <= 9999 ? value : NaN;
+  // A number field's value as the engine takes it: NaN when the field holds none.
+  function fieldNumber(field) {
+    return field.value === '' ? NaN : Number(field.value);
   }
 
-  function refreshCount() {
-    const first = cardNumber(firstField);
-    const last = cardNumber(lastField);
-    if (Number.isNaN(first) || Number.isNaN(last)) return;
-    $('count').textContent = 'Всего карточек: ' + Math.max(last - first + 1, 0);
+  // A field that may stay empty: nothing given, or what it holds.
+  function optionalNumber(field) {
+    return field.value === '' && !field.validity.badInput ? undefined : fieldNumber(field);
+  }
+
+  function sheetOptions() {
+    return {
+      perPage: Number($('per-page').value),
+      fontPt: Number($('font-size').value),
+      nameLine: $('name-line').checked,
+    };
+  }
+
+  // The choices and the sheet settings, remembered by the browser for the next visit.
+  function rememberChoices() {
+    const options = sheetOptions();
+    const choices = { action: checkedValue('action'), level: checkedValue('level'),
+      first: firstField.value, last: lastField.value, perPage: options.perPage,
+      fontPt: options.fontPt, nameLine: options.nameLine };
+    try {
+      localStorage.setItem(kStorageKey, JSON.stringify(choices));
+    } catch (error) {
+      // Storage switched off or full: the page forgets, as it did without it.
+    }
+  }
+
+  // Takes back what was remembered; anything the page does not offer is left as it is.
+  function recallChoices() {
+    let choices = null;
+    try {
+      choices = JSON.parse(localStorage.getItem(kStorageKey));
+    } catch (error) {
+      return;
+    }
+    if (!choices || typeof choices !== 'object') return;
+    check('action', choices.action);
+    check('level', choices.level);
+    for (const [field, value] of [[firstField, choices.first], [lastField, choices.last]]) {
+      if (typeof value === 'string' && /^\d{1,9}$/.test(value)) field.value = value;
+    }
+    for (const [select, value] of [[$('per-page'), choices.perPage],
+      [$('font-size'), choices.fontPt]]) {
+      if (Array.from(select.options).some((option) => option.value === String(value))) {
+        select.value = String(value);
+      }
+    }
+    if (typeof choices.nameLine === 'boolean') $('name-line').checked = choices.nameLine;
   }
 
   const kEscapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;' };
   const escapeHtml = (text) => text.replace(/[&<>]/g, (c) => kEscapes[c]);
-  const kOpenTags = { r: '', b: '<b>', i: '<b><i>' };
-  const kCloseTags = { r: '', b: '</b>', i: '</i></b>' };
-
-  // The blocks a pane adds at a time: a long run shows its first cards at once and the rest
-  // as the pane is scrolled towards them (laying out 9999 cards at once took the browser
-  // longer than making them).
-  const kBlocksAtOnce = 200;
+  const kOpenTags = { b: '<b>', i: '<b><i>' };
+  const kCloseTags = { b: '</b>', i: '</i></b>' };
 
   // The HTML of a document's blocks: the lines up to each empty one (a card, an answers block),
-  // a line per paragraph, empty lines kept.
+  // a line per paragraph, empty lines kept. A run is its text (regular) or [style, text].
   function blocksHtml(lines) {
     const blocks = [];
     let html = [];
@@ -116,8 +213,12 @@
         html.push('<div class="line"><br></div>');
       } else {
         html.push('<div class="line">');
-        for (const [style, text] of line) {
-          html.push(kOpenTags[style], escapeHtml(text), kCloseTags[style]);
+        for (const run of line) {
+          if (typeof run === 'string') {
+            html.push(escapeHtml(run));
+          } else {
+            html.push(kOpenTags[run[0]], escapeHtml(run[1]), kCloseTags[run[0]]);
+          }
         }
         html.push('</div>');
       }
@@ -139,7 +240,7 @@
     let shownBlocks = kBlocksAtOnce;
     const more = document.createElement('div');
     more.className = 'more';
-    more.textContent = 'Дальше…';
+    more.textContent = texts['web.more'];
     pane.appendChild(more);
     pane.moreObserver = new IntersectionObserver((entries) => {
       if (!entries.some((entry) => entry.isIntersecting)) return;
@@ -154,96 +255,114 @@
     pane.moreObserver.observe(more);
   }
 
-  function showDescription(title, lines) {
-    $('cards-title').textContent = title;
-    showLines($('cards'), lines.map((text) => (text ? [['r', text]] : [])), true);
-    showLines($('answers'), [], false);
-  }
-
-  function enableSaveAndPrint(enabled) {
-    saveButton.disabled = !enabled;
-    printButton.disabled = !enabled;
-    printAnswersButton.disabled = !enabled;
-  }
-
-  function showRun(result) {
-    shown = result;
-    $('cards-title').textContent = 'Карточки';
-    showLines($('cards'), result.cards, false);
-    showLines($('answers'), result.answers, false);
-    $('run-key').textContent = result.key || '—';
-    enableSaveAndPrint(true);
-    setStatus('Готово. Ключ серии: ' + (result.key || '—') + '.');
-  }
-
-  function makeCards(event) {
-    event.preventDefault();
+  // The panes show the description of the action chosen (or of every card), and no run.
+  async function showDescription() {
     const action = checkedValue('action');
-    if (!engine || busy || action === 0) return;
-    const first = cardNumber(firstField);
-    const last = cardNumber(lastField);
-    if (Number.isNaN(first) || Number.isNaN(last)) {
-      setStatus('Номера карточек — целые числа от 1 до 9999.');
-      return;
-    }
-    if (last < first) {
-      setStatus('Начальный № больше конечного: карточки не сформированы.');
-      return;
-    }
-    setStatus('Формирование карточек…');
-    setBusy(true);
-    engine.run(action, checkedValue('level'), first, last).then((result) => {
-      setBusy(false);
-      if (result.ok) {
-        showRun(result);
-      } else {
-        shown = null;  // the documents hold what was written before the failure
-        setStatus(result.error);
-      }
-    }, showFailure);
+    const lines = await engine.description(action);
+    shown = null;
+    sheet = null;
+    $('cards-title').textContent = texts[action ? 'pane.kinds' : 'pane.description'];
+    showLines($('cards'), lines.map((text) => (text ? [text] : [])), true);
+    showLines($('answers'), [], false);
+    setStatus(texts[action ? 'status.pressMake' : 'status.chooseAction']);
+    refreshCommands();
   }
 
-  function restoreFromKey(event) {
+  // The choices on the page become the session's (a fresh engine's, or at start).
+  async function sendChoices() {
+    const action = checkedValue('action');
+    if (action) await engine.chooseAction(action);
+    await engine.chooseLevel(checkedValue('level'));
+    showState(await engine.chooseRange(fieldNumber(firstField), fieldNumber(lastField)));
+    await showDescription();
+  }
+
+  function showFit() {
+    const fixButton = $('fit-fix');
+    $('fit').textContent = fit.fits ? '' : fit.text;
+    fixButton.hidden = fit.fits || fit.largest === 0;
+    fixButton.textContent = fit.take;
+    fixButton.dataset.count = fit.largest;
+  }
+
+  async function refreshFit() {
+    const options = sheetOptions();
+    fit = await engine.fit(options.perPage, options.fontPt, options.nameLine);
+    showFit();
+  }
+
+  // After a run: its sheet data (or why it is not printed here) and the fit of its cards, so
+  // that the browser's own print command finds them at hand.
+  async function prepareSheets() {
+    const options = sheetOptions();
+    [sheet, fit] = await Promise.all([engine.sheetCards(kPrintLimit),
+      engine.fit(options.perPage, options.fontPt, options.nameLine)]);
+    showFit();
+  }
+
+  function showRun(run) {
+    shown = { status: run.status };
+    $('cards-title').textContent = texts['pane.cards'];
+    showLines($('cards'), run.cards, false);
+    showLines($('answers'), run.answers, false);
+    $('run-key').textContent = run.key || texts['key.none'];
+    setStatus(run.status);
+    showState(run.state);
+  }
+
+  // A run the engine made, or why it made none: a refusal changes nothing but the status
+  // line; a run that failed leaves nothing to save or print.
+  async function finishRun(answer) {
+    if (answer.ok) await prepareSheets();
+    setBusy(false);
+    if (answer.ok) {
+      showRun(answer);
+      return;
+    }
+    setStatus(answer.error);
+    if (answer.state) {
+      shown = null;
+      showState(answer.state);
+    }
+  }
+
+  async function makeCards(event) {
     event.preventDefault();
-    if (!engine || busy) return;
+    if (busy || checkedValue('action') === 0) return;
+    setStatus(texts['status.making']);
+    setBusy(true);
+    await finishRun(await engine.make());
+  }
+
+  async function restoreFromKey(event) {
+    event.preventDefault();
+    if (busy) return;
     const keyError = $('key-error');
     keyError.textContent = '';
-    const firstText = $('key-first').value.trim();
-    const lastText = $('key-last').value.trim();
-    let first = 0;
-    let last = 0;
-    if (firstText || lastText) {
-      first = cardNumber($('key-first'));
-      last = cardNumber($('key-last'));
-      if (!firstText) first = last;
-      if (!lastText) last = first;
-      if (Number.isNaN(first) || Number.isNaN(last)) {
-        keyError.textContent = 'Номера карточек — целые числа от 1 до 9999.';
-        return;
-      }
-    }
-    // A key that cannot be read changes nothing: the status and the commands come back.
+    // A key that is refused changes nothing: the status and the commands come back.
     const status = $('status').textContent;
-    const couldSave = !saveButton.disabled;
-    setStatus('Формирование карточек…');
+    setStatus(texts['status.making']);
     setBusy(true);
-    engine.runKey($('key').value, first, last).then((result) => {
+    const answer = await engine.takeKey($('key').value, optionalNumber($('key-first')),
+      optionalNumber($('key-last')));
+    if (!answer.ok) {
       setBusy(false);
-      if (!result.ok) {
-        enableSaveAndPrint(couldSave);
-        setStatus(status);
-        keyError.textContent = result.error;
-        $('key').focus();
-        return;
-      }
-      check('action', result.action);
-      check('level', result.level);
-      firstField.value = result.first;
-      lastField.value = result.last;
-      refreshCount();
-      makeButton.disabled = false;
-      showRun(result);
-    }, showFailure);
+      setStatus(status);
+      keyError.textContent = answer.error;
+      $('key').focus();
+      return;
+    }
+    check('action', answer.state.action);
+    check('level', answer.state.level);
+    firstField.value = answer.state.first;
+    lastField.value = answer.state.last;
+    rememberChoices();
+    await finishRun(answer);
+  }
+
+  async function leaveSeries() {
+    showState(await engine.leaveSeries());
+    makeButton.focus();
   }
 
   function download(name, text) {
@@ -259,74 +378,44 @@
   // Both RTF files of the run shown, named as the window names them.
   async function save() {
     if (!shown) return;
-    const [names, texts] = await Promise.all([
+    const [names, files, status] = await Promise.all([
       Promise.all([engine.rtfName(false), engine.rtfName(true)]),
       Promise.all([engine.rtf(false), engine.rtf(true)]),
+      engine.savedText(),
     ]);
-    download(names[0], texts[0]);
-    download(names[1], texts[1]);
-    setStatus('Сохранены файлы ' + names[0] + ' и ' + names[1] + '.');
+    download(names[0], files[0]);
+    download(names[1], files[1]);
+    setStatus(status);
   }
 
-  function sheetOptions() {
-    return {
-      perPage: Number($('per-page').value),
-      fontPt: Number($('font-size').value),
-      nameLine: $('name-line').checked,
-    };
-  }
-
-  // Says whether the chosen count of cards fits a page at the chosen size.
-  function refreshFit() {
-    const options = sheetOptions();
-    const fixButton = $('fit-fix');
-    if (Sheets.fits(options.perPage, options.fontPt, options.nameLine)) {
-      $('fit').textContent = '';
-      fixButton.hidden = true;
-      return true;
-    }
-    const largest = Sheets.largestFit(options.fontPt, options.nameLine);
-    $('fit').textContent = 'При шрифте ' + options.fontPt + ' пт на странице помещается не больше '
-      + largest + ' карточ' + (largest === 1 ? 'ки' : 'ек') + '.';
-    fixButton.textContent = 'Печатать по ' + largest + ' на странице';
-    fixButton.dataset.count = largest;
-    fixButton.hidden = false;
-    return false;
-  }
-
-  function printable() {
-    return shown && shown.last - shown.first + 1 <= kPrintLimit;
-  }
-
-  function printSheet(answers) {
-    if (!shown) return;
-    const count = (shown.last - shown.first) + 1;
-    if (!printable()) {
-      setStatus('Печать из браузера — не больше ' + kPrintLimit + ' карточек за раз (сейчас '
-        + count + '). Сохраните файлы RTF кнопкой «Сохранить» и напечатайте их, '
-        + 'или напечатайте серию частями по ключу.');
+  async function printSheet(answers) {
+    if (!shown || !sheet) return;
+    if (!sheet.ok) {
+      setStatus(sheet.error);
       saveButton.focus();
       return;
     }
-    if (!answers && !refreshFit()) {
-      setStatus('Карточки не помещаются на странице: выберите меньше карточек или шрифт мельче.');
-      return;
-    }
-    if (answers) {
-      Sheets.buildAnswersSheet(sheets, shown);
+    if (!answers) {
+      await refreshFit();
+      if (!fit.fits) {
+        setStatus(fit.text);
+        return;
+      }
+      Sheets.buildCardsSheet(sheets, sheet, sheetOptions());
     } else {
-      Sheets.buildCardsSheet(sheets, shown, sheetOptions());
+      Sheets.buildAnswersSheet(sheets, sheet);
     }
+    setStatus(shown.status);
     document.body.classList.add('printing');
     window.print();
   }
 
-  // The browser's own print command prints the cards sheet too, when there is one to print.
+  // The browser's own print command prints the cards sheet too, when there is one to print;
+  // otherwise the print styles give a note on how to print instead of the page's form.
   window.addEventListener('beforeprint', () => {
-    if (document.body.classList.contains('printing') || !printable()) return;
-    const options = sheetOptions();
-    if (!Sheets.fits(options.perPage, options.fontPt, options.nameLine)) return;
-    Sheets.buildCardsSheet(sheets, shown, options);
+    if (document.body.classList.contains('printing')) return;
+    if (!shown || !sheet || !sheet.ok || !fit || !fit.fits) return;
+    Sheets.buildCardsSheet(sheets, sheet, sheetOptions());
     document.body.classList.add('printing');
   });
 
@@ -335,53 +424,73 @@
     sheets.textContent = '';
   });
 
+  // The page's own texts from the catalogue, and the limits of its fields from the engine.
+  function fillTexts(bounds) {
+    document.title = texts['web.title'];
+    for (const node of document.querySelectorAll('[data-text]')) {
+      node.textContent = texts[node.dataset.text];
+    }
+    for (const node of document.querySelectorAll('[data-title]')) {
+      node.title = texts[node.dataset.title];
+    }
+    for (const id of ['first', 'last', 'key-first', 'key-last']) {
+      $(id).min = bounds.firstCard;
+      $(id).max = bounds.lastCard;
+    }
+    $('key').maxLength = bounds.keyTextLimit;
+  }
+
   function wire() {
-    form.addEventListener('submit', makeCards);
-    $('key-form').addEventListener('submit', restoreFromKey);
-    firstField.addEventListener('input', refreshCount);
-    lastField.addEventListener('input', refreshCount);
-    for (const input of form.querySelectorAll('input[name="action"]')) {
-      input.addEventListener('change', async () => {
-        const lines = await engine.description(Number(input.value));
-        showDescription('Виды примеров', lines);
-        makeButton.disabled = busy;
-        enableSaveAndPrint(false);
-        shown = null;
-        setStatus('Нажмите кнопку Сформировать.');
-      });
-    }
-    for (const input of form.querySelectorAll('input[name="level"]')) {
-      input.addEventListener('change', () => enableSaveAndPrint(false));
-    }
-    saveButton.addEventListener('click', save);
-    printButton.addEventListener('click', () => printSheet(false));
-    printAnswersButton.addEventListener('click', () => printSheet(true));
-    for (const id of ['per-page', 'font-size', 'name-line']) {
-      $(id).addEventListener('change', refreshFit);
-    }
-    $('fit-fix').addEventListener('click', (event) => {
-      $('per-page').value = event.currentTarget.dataset.count;
-      refreshFit();
-      $('per-page').focus();
+    form.addEventListener('submit', command(makeCards));
+    $('key-form').addEventListener('submit', command(restoreFromKey));
+    const rangeChanged = command(async () => {
+      rememberChoices();
+      showState(await engine.chooseRange(fieldNumber(firstField), fieldNumber(lastField)));
     });
+    firstField.addEventListener('input', rangeChanged);
+    lastField.addEventListener('input', rangeChanged);
+    for (const input of radios('action')) {
+      input.addEventListener('change', command(async () => {
+        rememberChoices();
+        showState(await engine.chooseAction(Number(input.value)));
+        await showDescription();
+      }));
+    }
+    for (const input of radios('level')) {
+      input.addEventListener('change', command(async () => {
+        rememberChoices();
+        showState(await engine.chooseLevel(Number(input.value)));
+      }));
+    }
+    $('leave-series').addEventListener('click', command(leaveSeries));
+    saveButton.addEventListener('click', command(save));
+    printButton.addEventListener('click', command(() => printSheet(false)));
+    printAnswersButton.addEventListener('click', command(() => printSheet(true)));
+    for (const id of ['per-page', 'font-size', 'name-line']) {
+      $(id).addEventListener('change', command(async () => {
+        rememberChoices();
+        await refreshFit();
+      }));
+    }
+    $('fit-fix').addEventListener('click', command(async (event) => {
+      $('per-page').value = event.currentTarget.dataset.count;
+      rememberChoices();
+      await refreshFit();
+      $('per-page').focus();
+    }));
   }
 
   async function start() {
     engine = connectEngine();
-    showDescription('Описание', await engine.description(0));
+    const [catalogue, bounds] = await Promise.all([engine.texts(), engine.bounds()]);
+    texts = catalogue;
+    fillTexts(bounds);
+    recallChoices();
     wire();
-    const action = checkedValue('action');
-    if (action) {
-      showDescription('Виды примеров', await engine.description(action));
-      makeButton.disabled = false;
-      setStatus('Нажмите кнопку Сформировать.');
-    } else {
-      setStatus('Выберите действие.');
-    }
-    refreshCount();
-    refreshFit();
+    await sendChoices();
+    await refreshFit();
     document.body.dataset.ready = 'true';
   }
 
-  start().catch(showFailure);
+  start().catch((error) => setStatus(error.message));
 })();

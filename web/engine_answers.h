@@ -1,0 +1,37 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "core/run_model.h"
+#include "core/run_session.h"
+
+namespace dc::web {
+
+// The engine's answers to the page, as JSON text (UTF-8). Every value in them comes from the
+// core: the session, its rules and the catalogue of texts.
+
+// The JSON text of a value; text that is not UTF-8 is replaced, never thrown over.
+std::string Dump(const nlohmann::json& value);
+
+// {"ok":false,"error":"…"}: a command refused; the session is as it was.
+std::string RefusalJson(std::string_view message);
+// The same for a command that changed the session (a run that failed), with its state.
+std::string FailureJson(std::string_view message, const RunSession& session);
+
+// What the page shows of the session after a command: the choice, the count of cards it asks
+// for ("Всего карточек:  8", or why it cannot be made), the key in force and whether the run
+// shown can be saved and printed.
+nlohmann::json StateJson(const RunSession& session);
+
+// The run shown: what was asked, its key and status line, the state, and the two panes'
+// documents as lines of runs (a regular run as its text, a styled one as ["b" or "i", text]).
+std::string RunJson(const RunSession& session);
+
+// The cards of a run as data for the sheets: the key, the name line, and for every card its
+// number, header and examples (position, kind, operand texts, sign, answer text, and the
+// example's and the answer's printed lines, the minus typeset).
+std::string SheetCardsJson(const CardRun& run);
+
+}  // namespace dc::web
