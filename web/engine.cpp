@@ -26,7 +26,7 @@
 #include "core/run_rules.h"
 #include "core/run_session.h"
 #include "core/series_key.h"
-#include "core/sheet_fit.h"
+#include "core/sheet_plan.h"
 #include "core/texts.h"
 #include "engine_answers.h"
 #include "generators/dispatch_table.h"
@@ -135,7 +135,8 @@ EMSCRIPTEN_KEEPALIVE const char* dc_bounds(Engine* engine) {
                      {"lastCard", dc::kLargestCardNumber},
                      {"keyTextLimit", dc::kSeriesKeyTextLimit},
                      {"keyTextRefusal", dc::SeriesKeyErrorText(dc::SeriesKeyError::kLength)},
-                     {"reportedErrorLimit", kReportedErrorLimit}}));
+                     {"reportedErrorLimit", kReportedErrorLimit},
+                     {"titleLimit", dc::kTitleLimit}}));
 }
 
 // The lines of the description: 0 for every card, 1..7 for the kinds of an action set.
@@ -195,9 +196,12 @@ EMSCRIPTEN_KEEPALIVE const char* dc_take_key(Engine* engine, const char* text, s
   return Make(*engine, std::nullopt);
 }
 
-// The cards of the run shown as data for the sheets, when the browser prints as many as
-// `limit` at a time; otherwise the refusal that says so.
-EMSCRIPTEN_KEEPALIVE const char* dc_sheet_cards(Engine* engine, double limit) {
+// The sheets of the run shown as the core lays them out, for the browser to print: `options`
+// is the sheet's choices as JSON ({"perPage":6,"fontSize":12,"nameLine":true,"keyOnCards":true,
+// "title":"","answerBlanks":false,"checkAddress":"","kind":"cards"|"answers"|"table"}). A run
+// of more than `limit` cards is refused: the browser takes too long to lay it out.
+EMSCRIPTEN_KEEPALIVE const char* dc_sheet(Engine* engine, const char* options, size_t length,
+                                          double limit) {
   if (!engine->session.CanSave()) return Reply(*engine, RefusalJson(""));
   const dc::CardRun& run = *engine->session.Shown();
   const auto count = static_cast<long long>(run.cards.size());
@@ -205,25 +209,10 @@ EMSCRIPTEN_KEEPALIVE const char* dc_sheet_cards(Engine* engine, double limit) {
     return Reply(*engine,
                  RefusalJson(dc::Text(dc::TextId::kWebPrintLimit, {WholeNumber(limit), count})));
   }
-  return Reply(*engine, dc::web::SheetCardsJson(run));
-}
-
-// Whether the cards of the run shown (or any, before a run) fit the sheet's cells.
-EMSCRIPTEN_KEEPALIVE const char* dc_fit(Engine* engine, double per_page, double font_size,
-                                        int name_line) {
-  dc::SheetFitQuery query;
-  query.cards_per_page = WholeNumber(per_page);
-  query.font_size = WholeNumber(font_size);
-  query.name_line = name_line != 0;
-  const dc::CardRun none;
-  const dc::CardRun* shown = engine->session.Shown();
-  const dc::SheetFit fit = dc::FitOf(shown ? *shown : none, query);
-  return Reply(*engine, Dump({{"fits", fit.fits},
-                              {"largest", fit.largest_fitting},
-                              {"text", fit.text},
-                              {"take", fit.largest_fitting > 0 ? dc::Text(dc::TextId::kTakeFitting,
-                                                                          {fit.largest_fitting})
-                                                               : std::string()}}));
+  const auto choices = dc::web::SheetChoicesOf(std::string_view(options, length));
+  if (!choices) return Reply(*engine, RefusalJson(""));
+  const dc::SheetPlan plan(run, choices->options);
+  return Reply(*engine, dc::web::SheetJson(plan, choices->kind));
 }
 
 // The RTF of the cards (0) or the answers (1) of the run shown, as the window saves them.

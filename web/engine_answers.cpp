@@ -1,9 +1,13 @@
 #include "engine_answers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/card_texts.h"
 #include "core/document.h"
 #include "core/run_rules.h"
 #include "core/series_key.h"
+#include "core/sheet_font.h"
 #include "core/texts.h"
 
 namespace dc::web {
@@ -50,31 +54,6 @@ std::string CountText(const RunChoice& choice) {
   if (!refusal) return Text(TextId::kCardCount, {choice.last - choice.first + 1});
   if (refusal->reason == RefusalReason::kReversedRange) return Text(TextId::kCardCount, {0});
   return Text(TextId::kWebCountUnknown, {refusal->Text()});
-}
-
-const char* SignName(Sign sign) {
-  switch (sign) {
-    case Sign::kPlus:
-      return "plus";
-    case Sign::kMinus:
-      return "minus";
-    case Sign::kTimes:
-      return "times";
-    case Sign::kDivide:
-      break;
-  }
-  return "divide";
-}
-
-nlohmann::json ExampleJson(const Example& example) {
-  return {{"position", example.position},
-          {"kind", example.kind},
-          {"a", example.AText()},
-          {"sign", SignName(example.sign)},
-          {"b", example.BText()},
-          {"answer", example.AnswerText()},
-          {"line", ExampleLineText(example, MinusStyle::kTrueMinus)},
-          {"answerItem", AnswerItemText(example)}};
 }
 
 }  // namespace
@@ -133,24 +112,89 @@ std::string RunJson(const RunSession& session) {
   return out;
 }
 
-std::string SheetCardsJson(const CardRun& run) {
-  nlohmann::json cards = nlohmann::json::array();
-  for (const Card& card : run.cards) {
-    nlohmann::json examples = nlohmann::json::array();
-    for (const Example& example : card.examples) examples.push_back(ExampleJson(example));
-    cards.push_back({{"number", card.number},
-                     {"header", CardHeaderText(run.action, card.number)},
-                     {"examples", std::move(examples)}});
+std::string SheetJson(const SheetPlan& plan, SheetKind kind) {
+  // Two decimals of a point: a hundredth of a millimetre is finer than any printer.
+  const auto point = [](double value) { return std::round(value * 100) / 100; };
+  nlohmann::json pages = nlohmann::json::array();
+  const int largest = plan.LargestFittingCount();
+  if (plan.CardsFit() || kind != SheetKind::kCards) {
+    for (int index = 0; index < plan.PageCount(kind); ++index) {
+      const SheetPage page = plan.Page(kind, index);
+      nlohmann::json texts = nlohmann::json::array();
+      for (const PlacedText& text : page.texts) {
+        texts.push_back({point(text.x), point(text.y - FontAscent(text.size)), text.size,
+                         text.face == FontFace::kBold ? 1 : 0, text.right_aligned ? 1 : 0,
+                         text.text});
+      }
+      nlohmann::json lines = nlohmann::json::array();
+      for (const PlacedLine& line : page.lines) {
+        lines.push_back({point(line.x1), point(line.y1), point(line.x2), point(line.y2), line.width,
+                         line.dashed ? 1 : 0});
+      }
+      nlohmann::json codes = nlohmann::json::array();
+      for (const PlacedCode& code : page.codes) {
+        codes.push_back({point(code.x), point(code.y), point(code.side), code.text});
+      }
+      pages.push_back({{"w", point(page.width)},
+                       {"h", point(page.height)},
+                       {"t", std::move(texts)},
+                       {"l", std::move(lines)},
+                       {"c", std::move(codes)}});
+    }
   }
-  const std::string key = run.key ? FormatSeriesKey(*run.key) : std::string();
-  const std::string name_line =
-      Text(TextId::kWebSheetNameLine,
-           {TextOf(TextId::kNameLabel), TextOf(TextId::kClassLabel), TextOf(TextId::kDateLabel)});
   return Dump({{"ok", true},
-               {"key", key},
-               {"keyLine", run.key ? Text(TextId::kSheetKey, {key}) : std::string()},
-               {"nameLine", name_line},
-               {"cards", std::move(cards)}});
+               {"fits", plan.CardsFit()},
+               {"text", plan.NoFitText()},
+               {"largest", largest},
+               {"take", largest > 0 ? Text(TextId::kTakeFitting, {largest}) : std::string()},
+               {"lineHeight", FontAscent(1) + FontDescent(1)},
+               {"pages", std::move(pages)}});
+}
+
+std::optional<SheetChoices> SheetChoicesOf(std::string_view json) {
+  // Far more than any choices take.
+  constexpr size_t kLongest = 4096;
+  if (json.size() > kLongest) return std::nullopt;
+  const nlohmann::json read = nlohmann::json::parse(json, nullptr, false);
+  if (!read.is_object()) return std::nullopt;
+  const auto number = [&](const char* name, int fallback) {
+    const auto found = read.find(name);
+    return found != read.end() && found->is_number_integer() ? found->get<int>() : fallback;
+  };
+  const auto flag = [&](const char* name, bool fallback) {
+    const auto found = read.find(name);
+    return found != read.end() && found->is_boolean() ? found->get<bool>() : fallback;
+  };
+  const auto text = [&](const char* name) {
+    const auto found = read.find(name);
+    return found != read.end() && found->is_string() ? found->get<std::string>() : std::string();
+  };
+  SheetChoices choices;
+  SheetOptions& options = choices.options;
+  options.cards_per_page = number("perPage", options.cards_per_page);
+  options.font_size = number("fontSize", options.font_size);
+  options.name_line = flag("nameLine", options.name_line);
+  options.key_on_cards = flag("keyOnCards", options.key_on_cards);
+  options.answer_blanks = flag("answerBlanks", options.answer_blanks);
+  options.title = text("title");
+  options.check_address = text("checkAddress");
+  const auto one_of = [](const auto& choices, int value) {
+    return std::find(choices.begin(), choices.end(), value) != choices.end();
+  };
+  if (!one_of(kCardsPerPageChoices, options.cards_per_page) ||
+      !one_of(kFontSizeChoices, options.font_size) || options.title.size() > kTitleLimit ||
+      options.check_address.size() > kCheckAddressLimit) {
+    return std::nullopt;
+  }
+  const std::string kind = text("kind");
+  if (kind == "answers") {
+    choices.kind = SheetKind::kAnswers;
+  } else if (kind == "table") {
+    choices.kind = SheetKind::kAnswersTable;
+  } else if (kind != "cards") {
+    return std::nullopt;
+  }
+  return choices;
 }
 
 }  // namespace dc::web

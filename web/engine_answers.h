@@ -1,11 +1,13 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/run_model.h"
 #include "core/run_session.h"
+#include "core/sheet_plan.h"
 
 namespace dc::web {
 
@@ -29,9 +31,18 @@ nlohmann::json StateJson(const RunSession& session);
 // documents as lines of runs (a regular run as its text, a styled one as ["b" or "i", text]).
 std::string RunJson(const RunSession& session);
 
-// The cards of a run as data for the sheets: the key, the name line, and for every card its
-// number, header and examples (position, kind, operand texts, sign, answer text, and the
-// example's and the answer's printed lines, the minus typeset).
-std::string SheetCardsJson(const CardRun& run);
+// The sheets of a run as the core lays them out, for the page to draw: whether the cards fit
+// (and, when not, the words that say so and the count that would), the line height of the
+// typeface, and every page of `kind` with its texts (left or right end, the top of the line,
+// size, bold, text), its lines and its QR codes, in points.
+std::string SheetJson(const SheetPlan& plan, SheetKind kind);
+
+// The sheet's choices as the page sends them (see dc_sheet), read and held to the sheet's own
+// limits; nothing when they are not such choices.
+struct SheetChoices {
+  SheetOptions options;
+  SheetKind kind = SheetKind::kCards;
+};
+std::optional<SheetChoices> SheetChoicesOf(std::string_view json);
 
 }  // namespace dc::web

@@ -19,9 +19,6 @@
 namespace dc::cli {
 namespace {
 
-// The longest title a card carries: a line of the card, not a paragraph.
-constexpr size_t kLongestTitle = 80;
-
 std::string T(TextId id, std::initializer_list<TextArg> args = {}) {
   return Text(id, args);
 }
@@ -232,8 +229,8 @@ std::optional<std::string> ReadSheetOptions(const CLI::App& app, const Typed& ty
   sheet.name_line = !typed.no_name_line;
   sheet.key_on_cards = !typed.no_key;
   sheet.answer_blanks = typed.answer_blanks;
-  if (typed.title.size() > kLongestTitle) {
-    return T(TextId::kCliTitleTooLong, {static_cast<int>(kLongestTitle)});
+  if (typed.title.size() > kTitleLimit) {
+    return T(TextId::kCliTitleTooLong);
   }
   sheet.title = typed.title;
   if (app.count("--answers") > 0) {
@@ -248,7 +245,7 @@ std::optional<std::string> ReadSheetOptions(const CLI::App& app, const Typed& ty
     const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
       return static_cast<unsigned char>(c) <= ' ' || c == 0x7F;
     });
-    if (!web || !plain || url.size() > 300) return T(TextId::kCliCheckUrl);
+    if (!web || !plain || url.size() > kCheckAddressLimit) return T(TextId::kCliCheckUrl);
     sheet.check_address = url;
   }
   return std::nullopt;

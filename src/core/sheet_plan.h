@@ -26,6 +26,10 @@ inline constexpr std::array<int, 5> kCardsPerPageChoices = {1, 2, 4, 6, 8};
 inline constexpr std::array<int, 3> kFontSizeChoices = {12, 14, 16};
 // No margin is narrower: most printers cannot print closer to the paper's edge.
 inline constexpr double kMinimumMarginMillimetres = 10;
+// The longest title of a work, a line of a card (in bytes of UTF-8), and the longest check
+// address a QR code carries.
+inline constexpr size_t kTitleLimit = 160;
+inline constexpr size_t kCheckAddressLimit = 300;
 
 struct SheetOptions {
   int cards_per_page = 6;

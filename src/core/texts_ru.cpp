@@ -68,7 +68,6 @@ constexpr TextEntry kRussian[] = {
     {TextId::kClassLabel, "Класс"},
     {TextId::kDateLabel, "Дата"},
     {TextId::kAnswersPageTitle, "Ответы, страница %1 из %2"},
-    {TextId::kSheetKey, "Ключ серии: %1"},
     {TextId::kNoFit, "%1 на странице при шрифте %2 пт не помещаются."},
     {TextId::kNoFitAtAll,
      "При этом размере шрифта карточка не помещается даже одна на странице: выберите шрифт "
@@ -157,7 +156,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::kCliCommandLine, "ошибка в командной строке: %1"},
     {TextId::kCliCheckUrl,
      "--check-url: нужен адрес страницы, начинающийся с https:// или http://"},
-    {TextId::kCliTitleTooLong, "--title: название длиннее %1 знаков"},
+    {TextId::kCliTitleTooLong, "--title: слишком длинное название"},
     {TextId::kCliNotAFolder, "--out «%1» — это не папка"},
     {TextId::kCliNoFolder, "папки «%1» нет"},
     {TextId::kCliFolderError, "папка «%1»: %2"},
@@ -209,6 +208,13 @@ constexpr TextEntry kRussian[] = {
     {TextId::kWebPerPage, "Карточек на странице:"},
     {TextId::kWebFontSize, "Размер шрифта, пт:"},
     {TextId::kWebNameLine, "Строка для фамилии"},
+    {TextId::kWebKeyOnCards, "Ключ серии на карточках"},
+    {TextId::kWebAnswerBlanks, "Место для ответа после примера"},
+    {TextId::kWebCheckCode, "QR-код для самопроверки на карточках"},
+    {TextId::kWebTitleLabel, "Название работы:"},
+    {TextId::kWebAnswersForm, "Ответы:"},
+    {TextId::kWebAnswersBlocks, "блоками"},
+    {TextId::kWebAnswersTable, "таблицей"},
     {TextId::kWebKeyLegend, "Ключ серии"},
     {TextId::kWebRunKey, "Ключ этих карточек:"},
     {TextId::kWebKey, "Ключ:"},
@@ -228,7 +234,6 @@ constexpr TextEntry kRussian[] = {
     {TextId::kWebPrintNote,
      "Эта страница печатает листы карточек и ответов: сформируйте карточки и нажмите на странице "
      "кнопку «Печать» или «Печать ответов»."},
-    {TextId::kWebSheetNameLine, "%1 ____________ %2 ____ %3 ______"},
 };
 
 static_assert(CoversEveryKeyInOrder(kRussian));

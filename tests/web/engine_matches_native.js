@@ -145,41 +145,59 @@ createEngine().then((module) => {
     assert.strictEqual(runText(fresh), nativeText(cli, 4, 2, 3, 3, 77));
   });
 
-  check('the sheets\' data: every example of the command line, lines with a true minus', () => {
-    const [action, level, first, last, seed] = [7, 3, 20, 31, 4711];
-    assert.ok(engine.run(action, level, first, last, seed).ok);
-    const sheet = engine.sheetCards(500);
-    assert.ok(sheet.ok, sheet.error);
-    assert.strictEqual(sheet.keyLine, 'Ключ серии: ' + sheet.key);
-    assert.strictEqual(sheet.nameLine, 'Фамилия, имя ____________ Класс ____ Дата ______');
-    const signs = { '+': 'plus', '-': 'minus', '·': 'times', ':': 'divide' };
-    const native = nativeExamples(cli, action, level, first, last, seed);
-    const examples = [];
-    for (const card of sheet.cards) {
-      assert.strictEqual(card.header, `Вариант ${action}.${card.number}.`);
-      for (const example of card.examples) examples.push({ card: card.number, ...example });
-    }
-    assert.strictEqual(examples.length, native.length);
-    native.forEach((expected, index) => {
-      const example = examples[index];
-      const printedSign = expected.sign === '-' ? '\u2212' : expected.sign;
-      assert.deepStrictEqual(example, {
-        card: expected.card, position: expected.position, kind: expected.kind, a: expected.a,
-        sign: signs[expected.sign], b: expected.b, answer: expected.answer,
-        line: `${expected.position}) ${expected.a} ${printedSign} ${expected.b}`
-          + (expected.position === 12 ? '.' : ';'),
-        answerItem: `${expected.position}) ${expected.answer}`,
-      });
+  // The sheet's choices the page sends for a plain sheet of six cards a page.
+  const kSheet = { perPage: 6, fontSize: 12, nameLine: true, keyOnCards: true, title: '',
+    answerBlanks: false, checkAddress: '' };
+
+  check('the sheets\' pages: every example of the command line in its card, with a true minus',
+    () => {
+      const [action, level, first, last, seed] = [7, 3, 20, 31, 4711];
+      assert.ok(engine.run(action, level, first, last, seed).ok);
+      const sheet = engine.sheet({ ...kSheet, kind: 'cards' }, 500);
+      assert.ok(sheet.ok && sheet.fits, sheet.error || sheet.text);
+      assert.strictEqual(sheet.pages.length, 2);
+      const native = nativeExamples(cli, action, level, first, last, seed);
+      // The texts of the cards in the order the pages give them, with the card each is on.
+      const lines = [];
+      let card = null;
+      for (const page of sheet.pages) {
+        for (const [, , , bold, , text] of page.t) {
+          const header = /^Вариант 7\.(\d+)\.$/.exec(text);
+          if (bold && header) card = Number(header[1]);
+          if (/^\d+\) /.test(text)) lines.push(`${card}: ${text}`);
+        }
+      }
+      assert.deepStrictEqual(lines, native.map((expected) => {
+        const sign = expected.sign === '-' ? '\u2212' : expected.sign;
+        return `${expected.card}: ${expected.position}) ${expected.a} ${sign} ${expected.b}`
+          + (expected.position === 12 ? '.' : ';');
+      }));
+      const answers = engine.sheet({ ...kSheet, kind: 'answers' }, 500);
+      const items = answers.pages.flatMap((page) => page.t.map((text) => text[5]))
+        .filter((text) => /^\d+\) /.test(text));
+      assert.deepStrictEqual(items, native.map((expected) =>
+        `${expected.position}) ${expected.answer}`));
     });
-  });
 
   check('the browser prints 500 cards at a time and says so for more', () => {
     assert.ok(engine.run(1, 1, 1, 500, 3).ok);
-    assert.strictEqual(engine.sheetCards(500).cards.length, 500);
+    assert.strictEqual(engine.sheet({ ...kSheet, kind: 'cards' }, 500).pages.length, 84);
     assert.ok(engine.run(1, 1, 1, 501, 3).ok);
-    assert.deepStrictEqual(engine.sheetCards(500), { ok: false, error: 'Печать из браузера — '
-      + 'не больше 500 карточек за раз (сейчас 501). Сохраните файлы RTF кнопкой «Сохранить» и '
-      + 'напечатайте их, или напечатайте серию частями по ключу.' });
+    for (const kind of ['cards', 'answers', 'table']) {
+      assert.deepStrictEqual(engine.sheet({ ...kSheet, kind }, 500), { ok: false,
+        error: 'Печать из браузера — не больше 500 карточек за раз (сейчас 501). Сохраните '
+          + 'файлы RTF кнопкой «Сохранить» и напечатайте их, или напечатайте серию частями по '
+          + 'ключу.' });
+    }
+  });
+
+  check('sheet choices the sheets do not offer are refused', () => {
+    assert.ok(engine.run(1, 1, 1, 3, 3).ok);
+    for (const bad of [{ perPage: 5 }, { fontSize: 13 }, { kind: 'poster' },
+      { title: 'x'.repeat(161) }, { checkAddress: 'h'.repeat(301) }]) {
+      assert.deepStrictEqual(engine.sheet({ ...kSheet, kind: 'cards', ...bad }, 500),
+        { ok: false, error: '' }, JSON.stringify(bad).slice(0, 40));
+    }
   });
 
   check('the count line says when a range cannot be made', () => {

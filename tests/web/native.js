@@ -26,6 +26,25 @@ function nativeRtf(cli, action, level, first, last, seed) {
   }
 }
 
+// The two PDF sheets the command line writes for cards of a key with sheet choices, in a
+// fresh folder: { folder, cards, answers } (paths).
+function nativeSheets(cli, key, choices) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dc-native-pdf-'));
+  const args = ['--key', key, '--format', 'pdf', '--out', folder];
+  if (choices.perPage) args.push('--per-page', String(choices.perPage));
+  if (choices.fontSize) args.push('--font-size', String(choices.fontSize));
+  if (choices.nameLine === false) args.push('--no-name-line');
+  if (choices.keyOnCards === false) args.push('--no-key');
+  if (choices.answerBlanks) args.push('--answer-blanks');
+  if (choices.title) args.push('--title', choices.title);
+  if (choices.answers) args.push('--answers', choices.answers);
+  if (choices.checkUrl) args.push('--check-url', choices.checkUrl);
+  const result = spawnSync(cli, args, { encoding: 'utf8' });
+  if (result.status !== 0) throw new Error('the command line failed: ' + result.stderr);
+  const [cards, answers] = result.stdout.split('\n').filter((line) => line);
+  return { folder, cards, answers };
+}
+
 // The JSON Lines records of every example the command line prints for that run, and the
 // series key it reports ('' when the run has none).
 function nativeJsonLines(cli, action, level, first, last, seed) {
@@ -57,4 +76,5 @@ function nativeExamples(cli, action, level, first, last, seed) {
   return nativeJsonLines(cli, action, level, first, last, seed).records;
 }
 
-module.exports = { nativeText, nativeExamples, nativeRtf, nativeJsonLines, cardBlocks };
+module.exports = { nativeText, nativeExamples, nativeRtf, nativeSheets, nativeJsonLines,
+  cardBlocks };

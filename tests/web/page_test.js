@@ -10,8 +10,8 @@ const os = require('os');
 const path = require('path');
 const { serveFolder } = require('./static_server.js');
 const { launchChromium, kChromium } = require('./browser.js');
-const { nativeText, nativeRtf, cardBlocks } = require('./native.js');
-const { pdfPages, textLines } = require('./pdf_words.js');
+const { nativeText, nativeRtf, nativeSheets, cardBlocks } = require('./native.js');
+const { pdfPages, pdfQrCodes, textLines } = require('./pdf_words.js');
 
 const kSkip = 77;
 const [siteDir, cli] = process.argv.slice(2).map((arg) => path.resolve(arg));
@@ -20,7 +20,6 @@ const { wrapEngine } = require(path.join(siteDir, 'engine-api.js'));
 
 const kMmToPt = 72 / 25.4;
 const kA4 = { width: 210 * kMmToPt, height: 297 * kMmToPt };
-const kNameLine = 'Фамилия, имя ____________ Класс ____ Дата ______';
 const kPrintLimitMessage = 'Печать из браузера — не больше 500 карточек за раз (сейчас 501). '
   + 'Сохраните файлы RTF кнопкой «Сохранить» и напечатайте их, или напечатайте серию частями по '
   + 'ключу.';
@@ -236,106 +235,98 @@ async function main() {
       await page.close();
     });
 
-  // Cards printed as the sheet settings say: A4 pages of a fixed grid of columns x rows cells
-  // inside margins of 10 mm, the cards in reading order (row by row, page after page), each
-  // cell holding one whole card (the key in its corner, the header, the name line when asked
-  // for, twelve examples with a typographic minus). perPage 'largest': 8, or the largest count
-  // the page offers at that size.
-  const kGrids = { 1: [1, 1], 2: [1, 2], 4: [2, 2], 6: [2, 3], 8: [2, 4] };
-  async function checkCardsSheet(settings) {
-    const { action, level, count, fontPt, nameLine } = settings;
+  // The page's print is the sheet the window and the command line make for the same key and
+  // choices: the same pages, each with the same words at the same places (the two print with
+  // the same typeface, so a word may move by rounding only). The page's own address is what
+  // its QR codes open; the command line is given it too.
+  const kCheckCodeOff = { checkCode: false };
+  async function printLikeNative(settings) {
+    const { action, level, count } = settings;
     const page = await openPage(browser, server.url);
-    await page.select('#font-size', String(fontPt));
-    if (!nameLine) await page.click('#name-line');
-    await page.select('#per-page', settings.perPage === 'largest' ? '8'
-      : String(settings.perPage));
     const key = await makeCards(page, action, level, 1, count);
-    if (settings.perPage === 'largest' && await text(page, '#fit') !== '') {
-      await page.click('#fit-fix');
-      await waitForShownText(page, '#fit', '');
+    await page.select('#per-page', String(settings.perPage || 6));
+    await page.select('#font-size', String(settings.fontSize || 12));
+    const boxes = [['#name-line', settings.nameLine !== false],
+      ['#key-on-cards', settings.keyOnCards !== false], ['#answer-blanks', !!settings.answerBlanks],
+      ['#check-code', settings.checkCode !== false]];
+    for (const [box, wanted] of boxes) {
+      if (await page.$eval(box, (input) => input.checked) !== wanted) await page.click(box);
     }
-    const perPage = Number(await page.$eval('#per-page', (select) => select.value));
-    const [columns, rows] = kGrids[perPage];
-    const native = nativeText(cli, action, level, 1, count, seedOf(key));
-    const pages = await printToPdf(page, '#print', path.join(work, 'cards.pdf'));
-    assertA4(pages);
-    const layout = `${perPage} cards of ${fontPt} pt to a page`;
-    assert.strictEqual(pages.length, Math.ceil(count / perPage), layout);
-    const margin = 10 * kMmToPt;
-    const cellWidth = (kA4.width - 2 * margin) / columns;
-    const cellHeight = (kA4.height - 2 * margin) / rows;
-    const seen = new Set();
+    await page.$eval('#title', (input, title) => {
+      input.value = title;
+      input.dispatchEvent(new Event('change'));
+    }, settings.title || '');
+    await page.select('#answers-form', settings.answers === 'table' ? 'table' : 'blocks');
+    const fitOk = await page.waitForFunction(() => document.getElementById('fit').textContent === '',
+      { timeout: 10000 }).then(() => true, () => false);
+    assert.ok(fitOk, 'the page refuses: ' + await text(page, '#fit'));
+    const button = settings.sheet === 'cards' ? '#print' : '#print-answers';
+    const pages = await printToPdf(page, button, path.join(work, 'page-sheet.pdf'));
+    const native = nativeSheets(cli, key, {
+      perPage: settings.perPage, fontSize: settings.fontSize, nameLine: settings.nameLine,
+      keyOnCards: settings.keyOnCards, answerBlanks: settings.answerBlanks, title: settings.title,
+      answers: settings.answers,
+      checkUrl: settings.checkCode === false ? undefined : server.url,
+    });
+    const expected = pdfPages(settings.sheet === 'cards' ? native.cards : native.answers);
+    const what = JSON.stringify(settings);
+    assert.strictEqual(pages.length, expected.length, 'pages of ' + what);
     for (const [index, sheet] of pages.entries()) {
-      const cells = new Map();
-      for (const word of sheet.words) {
-        const column = Math.floor((word.x0 - margin) / cellWidth);
-        const row = Math.floor((word.y0 - margin) / cellHeight);
-        const x1Column = Math.floor((word.x1 - margin - 0.01) / cellWidth);
-        const y1Row = Math.floor((word.y1 - margin - 0.01) / cellHeight);
-        assert.ok(column === x1Column && row === y1Row, `"${word.text}" crosses a cut line`);
-        const cell = row * columns + column;
-        if (!cells.has(cell)) cells.set(cell, []);
-        cells.get(cell).push(word);
-      }
-      for (const [cell, words] of cells.entries()) {
-        const lines = textLines(words);
-        assert.strictEqual(lines[0], key, 'the key first, in the corner');
-        const header = new RegExp('^Вариант ' + action + '\\.(\\d+)\\.$').exec(lines[1]);
-        assert.ok(header, `page ${index + 1}: a cell starts with "${lines[1]}"`);
-        const number = Number(header[1]);
-        assert.strictEqual(number, index * perPage + cell + 1,
-          `page ${index + 1}, row ${Math.floor(cell / columns) + 1}, column ${cell % columns + 1}`
-          + ` (${layout})`);
-        const card = cardBlocks(native, action, number).card;
-        const expected = [card[0]].concat(nameLine ? [kNameLine] : [],
-          card.slice(1, 13).map((line) => line.replace(/-/g, '\u2212')));
-        assert.deepStrictEqual(lines.slice(1), expected, layout);
-        seen.add(number);
+      const here = `page ${index + 1} of ${what}`;
+      assert.ok(Math.abs(sheet.width - expected[index].width) < 1
+        && Math.abs(sheet.height - expected[index].height) < 1, here + ': its paper');
+      assert.deepStrictEqual(textLines(sheet.words), textLines(expected[index].words), here);
+      const order = (words) => words.slice().sort((a, b) => a.y0 - b.y0 || a.x0 - b.x0);
+      const ours = order(sheet.words);
+      const theirs = order(expected[index].words);
+      for (const [i, word] of ours.entries()) {
+        const other = theirs[i];
+        assert.ok(Math.abs(word.x0 - other.x0) < 1.5 && Math.abs(word.y0 - other.y0) < 1.5,
+          `${here}: "${word.text}" at ${word.x0}, ${word.y0}, not ${other.x0}, ${other.y0}`);
       }
     }
-    assert.strictEqual(seen.size, count, 'every card once');
+    fs.rmSync(native.folder, { recursive: true, force: true });
     await page.close();
+    return { key, pages };
   }
 
-  await check('a print of 30 cards gives A4 pages with every card whole in its cell, row by row',
-    () => checkCardsSheet({ action: 7, level: 1, count: 30, perPage: 6, fontPt: 12,
-      nameLine: true }));
-
-  await check('the other sheet settings keep every card whole in its cell too', async () => {
-    const layouts = [
-      { action: 3, level: 3, count: 9, perPage: 4, fontPt: 16, nameLine: true },
-      { action: 5, level: 2, count: 16, perPage: 8, fontPt: 12, nameLine: false },
-      { action: 2, level: 3, count: 2, perPage: 1, fontPt: 14, nameLine: true },
-      { action: 7, level: 3, count: 7, perPage: 6, fontPt: 14, nameLine: true },
-      { action: 6, level: 3, count: 5, perPage: 2, fontPt: 16, nameLine: false },
-    ];
-    for (const layout of layouts) await checkCardsSheet(layout);
-  });
-
-  await check('the largest count the page offers at each type size prints every card whole',
+  await check('a print of 30 cards is the sheet of the window and the command line, page by page',
     async () => {
-      for (const fontPt of [12, 14, 16]) {
-        for (const nameLine of [true, false]) {
-          await checkCardsSheet({ action: 7, level: 3, count: 8, perPage: 'largest', fontPt,
-            nameLine });
-        }
-      }
+      const { key } = await printLikeNative({ action: 7, level: 1, count: 30, perPage: 6,
+        sheet: 'cards' });
+      // Each card's QR code opens the page's check of that card.
+      const codes = pdfQrCodes(path.join(work, 'page-sheet.pdf'), 1);
+      assert.deepStrictEqual(codes.sort(), [1, 2, 3, 4, 5, 6].map((card) =>
+        server.url + '#key=' + key + '&card=' + card).sort());
     });
+
+  await check('every other choice of the sheets prints the native sheet too', async () => {
+    const layouts = [
+      { action: 3, level: 3, count: 9, perPage: 4, fontSize: 16, sheet: 'cards', ...kCheckCodeOff },
+      { action: 5, level: 2, count: 16, perPage: 8, fontSize: 12, nameLine: false,
+        sheet: 'cards', ...kCheckCodeOff },
+      { action: 2, level: 3, count: 2, perPage: 1, fontSize: 14, keyOnCards: false,
+        title: 'Самостоятельная работа', sheet: 'cards' },
+      { action: 6, level: 3, count: 5, perPage: 2, fontSize: 16, answerBlanks: true,
+        sheet: 'cards', ...kCheckCodeOff },
+      { action: 7, level: 1, count: 30, sheet: 'answers' },
+      { action: 7, level: 3, count: 30, answers: 'table', sheet: 'answers' },
+    ];
+    for (const layout of layouts) await printLikeNative(layout);
+  });
 
   await check('a count of cards that does not fit its type size is refused with one that does',
     async () => {
       const page = await openPage(browser, server.url);
+      await makeCards(page, 7, 2, 1, 6);
       await page.select('#font-size', '16');
       await page.select('#per-page', '8');
       await page.waitForFunction(() => document.getElementById('fit').textContent !== '');
-      const offer = /^8 карточек на странице при шрифте 16 пт не помещаются\. Помещаются только (\d) карточ(ки|ек)\.$/
-        .exec(await text(page, '#fit'));
-      assert.ok(offer, await text(page, '#fit'));
-      const largest = offer[1];
-      assert.ok(['1', '2', '4', '6'].includes(largest), largest);
-      assert.strictEqual(await text(page, '#fit-fix'), `Взять по ${largest} на странице`);
+      assert.strictEqual(await text(page, '#fit'), '8 карточек на странице при шрифте 16 пт не '
+        + 'помещаются. Помещаются только 4 карточки.');
+      assert.strictEqual(await text(page, '#fit-fix'), 'Взять по 4 на странице');
       await page.click('#fit-fix');
-      assert.strictEqual(await page.$eval('#per-page', (select) => select.value), largest);
+      assert.strictEqual(await page.$eval('#per-page', (select) => select.value), '4');
       await waitForShownText(page, '#fit', '');
       await page.close();
     });
@@ -348,42 +339,10 @@ async function main() {
     const pages = await printToPdf(page, null, path.join(work, 'own-print.pdf'));
     assert.strictEqual(pages.length, 1);
     const headers = pages[0].words.filter((word) => /^5\.[1-6]\.$/.test(word.text));
+    // "Вариант 5.1." … on each card: the number follows the word.
     assert.strictEqual(headers.length, 6);
     const nameLines = pages[0].words.filter((word) => word.text === 'Фамилия,');
     assert.strictEqual(nameLines.length, 6, 'a name line on every card');
-    await page.close();
-  });
-
-  await check('the answers print keeps each block whole and the key on every page', async () => {
-    const page = await openPage(browser, server.url);
-    const key = await makeCards(page, 7, 1, 1, 60);
-    const pages = await printToPdf(page, '#print-answers', path.join(work, 'answers.pdf'));
-    assertA4(pages);
-    assert.ok(pages.length >= 2, 'the test needs more than one page of answers');
-    const headers = [];
-    for (const [index, sheet] of pages.entries()) {
-      assert.ok(textLines(sheet.words).includes('Ключ серии: ' + key), `page ${index + 1}`);
-      // A block lies in one column of one page: its twelve answers follow its header there.
-      const half = kA4.width / 2;
-      for (const side of [0, 1]) {
-        const words = sheet.words.filter((word) => (word.x0 >= half) === (side === 1));
-        const lines = textLines(words).filter((line) => !line.startsWith('Ключ серии'));
-        let open = null;
-        for (const line of lines) {
-          const header = /^Вариант 7\.(\d+)\.$/.exec(line);
-          if (header) {
-            assert.ok(!open || open.has('12)'), 'a block ends before the next header');
-            open = new Set();
-            headers.push(Number(header[1]));
-          } else {
-            assert.ok(open, `page ${index + 1} column ${side + 1} starts inside a block`);
-            for (const word of line.split(' ')) if (/^\d+\)$/.test(word)) open.add(word);
-          }
-        }
-        assert.ok(!open || open.size === 12, `page ${index + 1}: a block is cut`);
-      }
-    }
-    assert.deepStrictEqual(headers.sort((a, b) => a - b), Array.from({ length: 60 }, (_, i) => i + 1));
     await page.close();
   });
 
@@ -437,7 +396,7 @@ async function main() {
     await page.evaluate(() => { window.print = () => { document.body.dataset.printed = '1'; }; });
     await page.click('#print');
     await page.waitForSelector('body[data-printed]', { timeout: 30000 });
-    const headers = await page.$$eval('#sheets .card-header', (nodes) =>
+    const headers = await page.$$eval('#sheets .text.bold', (nodes) =>
       nodes.map((node) => node.textContent));
     assert.deepStrictEqual(headers, Array.from({ length: 500 }, (_, i) => `Вариант 2.${i + 1}.`));
     assert.strictEqual(await text(page, '#status'), 'Готово. Ключ серии: ' + key);
@@ -662,7 +621,10 @@ async function main() {
       nodes.map((node) => node.innerText.trim()));
     assert.deepStrictEqual(choiceNames, ['простой', 'средний', 'сложный', 'Сложение',
       'Вычитание', 'Сложение и вычитание', 'Умножение', 'Деление', 'Умножение и деление',
-      'Все действия', 'Строка для фамилии']);
+      'Все действия', 'Строка для фамилии', 'Ключ серии на карточках',
+      'Место для ответа после примера', 'QR-код для самопроверки на карточках']);
+    assert.deepStrictEqual(await page.$$eval('#answers-form option', (nodes) =>
+      nodes.map((node) => node.textContent)), ['блоками', 'таблицей']);
     assert.strictEqual(await page.$eval('#save', (button) => button.title),
       'Сохранить примеры и ответы в двух файлах RTF (рекомендуется)');
     assert.strictEqual(await page.title(), 'Десятичные дроби: карточки с примерами');

@@ -40,4 +40,13 @@ function textLines(words) {
   return lines.map((line) => line.words.sort((a, b) => a.x0 - b.x0).map((w) => w.text).join(' '));
 }
 
-module.exports = { pdfPages, textLines };
+// The texts of the QR codes zbarimg reads on one page of a PDF rendered at 150 dpi.
+function pdfQrCodes(file, page) {
+  const image = execFileSync('pdftoppm', ['-gray', '-r', '150', '-f', String(page), '-l',
+    String(page), file], { maxBuffer: 1 << 28 });
+  const found = execFileSync('zbarimg', ['-q', '--raw', '-Sdisable', '-Sqrcode.enable', '-'],
+    { input: image, encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'] });
+  return found.split('\n').filter((line) => line);
+}
+
+module.exports = { pdfPages, pdfQrCodes, textLines };

@@ -49,10 +49,10 @@
         return withText(text, (pointer, length) => answer(module._dc_take_key(handle, pointer,
           length, given(first) ? 1 : 0, Number(first), given(last) ? 1 : 0, Number(last))));
       },
-      // The cards shown as data for the sheets, or why the browser should not print them.
-      sheetCardsJson: (limit) => answer(module._dc_sheet_cards(handle, Number(limit))),
-      fitJson: (perPage, fontPt, nameLine) => answer(module._dc_fit(handle, Number(perPage),
-        Number(fontPt), nameLine ? 1 : 0)),
+      // The sheets of the run shown as the engine lays them out for `options` (the sheet's
+      // choices and which sheet), or why the browser should not print them.
+      sheetJson: (options, limit) => withText(JSON.stringify(options), (pointer, length) =>
+        answer(module._dc_sheet(handle, pointer, length, Number(limit)))),
       // The RTF text and the file name of the cards or the answers of the run shown.
       rtf: (answers) => answer(module._dc_rtf(handle, answers ? 1 : 0)),
       rtfName: (answers) => answer(module._dc_rtf_name(handle, answers ? 1 : 0)),

@@ -28,7 +28,6 @@
   let state = null;  // the session as the engine last told it
   let shown = null;  // the run the panes show: its status line
   let sheet = null;  // the sheet data of the run shown, or why the browser does not print it
-  let fit = null;  // the engine's word on the sheet settings
   let busy = false;  // a run is under way
   let restarting = false;
 
@@ -71,7 +70,7 @@
       failAll('terminated');
     } };
     for (const name of ['bounds', 'texts', 'description', 'chooseAction', 'chooseLevel',
-      'chooseRange', 'leaveSeries', 'make', 'takeKey', 'sheetCards', 'fit']) {
+      'chooseRange', 'leaveSeries', 'make', 'takeKey', 'sheet']) {
       methods[name] = json(name);
     }
     for (const name of ['rtf', 'rtfName', 'savedText', 'stoppedText']) methods[name] = call(name);
@@ -154,11 +153,21 @@
     return field.value === '' && !field.validity.badInput ? undefined : fieldNumber(field);
   }
 
+  // The address a card's QR code opens: this page, without what follows "#".
+  function checkAddress() {
+    return $('check-code').checked ? window.location.href.split('#')[0] : '';
+  }
+
+  // The sheet's choices as the engine takes them.
   function sheetOptions() {
     return {
       perPage: Number($('per-page').value),
-      fontPt: Number($('font-size').value),
+      fontSize: Number($('font-size').value),
       nameLine: $('name-line').checked,
+      keyOnCards: $('key-on-cards').checked,
+      answerBlanks: $('answer-blanks').checked,
+      title: $('title').value.trim(),
+      checkAddress: checkAddress(),
     };
   }
 
@@ -167,7 +176,9 @@
     const options = sheetOptions();
     const choices = { action: checkedValue('action'), level: checkedValue('level'),
       first: firstField.value, last: lastField.value, perPage: options.perPage,
-      fontPt: options.fontPt, nameLine: options.nameLine };
+      fontPt: options.fontSize, nameLine: options.nameLine, keyOnCards: options.keyOnCards,
+      answerBlanks: options.answerBlanks, title: $('title').value,
+      checkCode: $('check-code').checked, answersForm: $('answers-form').value };
     try {
       localStorage.setItem(kStorageKey, JSON.stringify(choices));
     } catch (error) {
@@ -190,12 +201,19 @@
       if (typeof value === 'string' && /^\d{1,9}$/.test(value)) field.value = value;
     }
     for (const [select, value] of [[$('per-page'), choices.perPage],
-      [$('font-size'), choices.fontPt]]) {
+      [$('font-size'), choices.fontPt], [$('answers-form'), choices.answersForm]]) {
       if (Array.from(select.options).some((option) => option.value === String(value))) {
         select.value = String(value);
       }
     }
-    if (typeof choices.nameLine === 'boolean') $('name-line').checked = choices.nameLine;
+    for (const [box, value] of [[$('name-line'), choices.nameLine],
+      [$('key-on-cards'), choices.keyOnCards], [$('answer-blanks'), choices.answerBlanks],
+      [$('check-code'), choices.checkCode]]) {
+      if (typeof value === 'boolean') box.checked = value;
+    }
+    if (typeof choices.title === 'string' && choices.title.length <= $('title').maxLength) {
+      $('title').value = choices.title;
+    }
   }
 
   const kEscapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;' };
@@ -277,26 +295,27 @@
     await showDescription();
   }
 
+  // The engine's word on whether the cards fit, under the sheet's settings.
   function showFit() {
+    const cards = sheet && sheet.cards && sheet.cards.ok ? sheet.cards : null;
     const fixButton = $('fit-fix');
-    $('fit').textContent = fit.fits ? '' : fit.text;
-    fixButton.hidden = fit.fits || fit.largest === 0;
-    fixButton.textContent = fit.take;
-    fixButton.dataset.count = fit.largest;
+    $('fit').textContent = cards && !cards.fits ? cards.text : '';
+    fixButton.hidden = !cards || cards.fits || cards.largest === 0;
+    fixButton.textContent = cards ? cards.take : '';
+    fixButton.dataset.count = cards ? cards.largest : '';
   }
 
-  async function refreshFit() {
-    const options = sheetOptions();
-    fit = await engine.fit(options.perPage, options.fontPt, options.nameLine);
-    showFit();
-  }
-
-  // After a run: its sheet data (or why it is not printed here) and the fit of its cards, so
-  // that the browser's own print command finds them at hand.
+  // The sheets of the run shown as the engine lays them out for the settings (or why the
+  // browser does not print them), made before they are printed, so that the browser's own
+  // print command finds them at hand.
   async function prepareSheets() {
+    if (!shown) return;
     const options = sheetOptions();
-    [sheet, fit] = await Promise.all([engine.sheetCards(kPrintLimit),
-      engine.fit(options.perPage, options.fontPt, options.nameLine)]);
+    const [cards, answers] = await Promise.all([
+      engine.sheet({ ...options, kind: 'cards' }, kPrintLimit),
+      engine.sheet({ ...options, kind: $('answers-form').value === 'table' ? 'table' : 'answers' },
+        kPrintLimit)]);
+    sheet = { cards, answers };
     showFit();
   }
 
@@ -313,10 +332,10 @@
   // A run the engine made, or why it made none: a refusal changes nothing but the status
   // line; a run that failed leaves nothing to save or print.
   async function finishRun(answer) {
-    if (answer.ok) await prepareSheets();
     setBusy(false);
     if (answer.ok) {
       showRun(answer);
+      await prepareSheets();
       return;
     }
     setStatus(answer.error);
@@ -390,21 +409,17 @@
 
   async function printSheet(answers) {
     if (!shown || !sheet) return;
-    if (!sheet.ok) {
-      setStatus(sheet.error);
+    const chosen = answers ? sheet.answers : sheet.cards;
+    if (!chosen.ok) {
+      setStatus(chosen.error);
       saveButton.focus();
       return;
     }
-    if (!answers) {
-      await refreshFit();
-      if (!fit.fits) {
-        setStatus(fit.text);
-        return;
-      }
-      Sheets.buildCardsSheet(sheets, sheet, sheetOptions());
-    } else {
-      Sheets.buildAnswersSheet(sheets, sheet);
+    if (!chosen.fits && !answers) {
+      setStatus(chosen.text);
+      return;
     }
+    Sheets.buildSheet(sheets, chosen);
     setStatus(shown.status);
     document.body.classList.add('printing');
     window.print();
@@ -414,8 +429,8 @@
   // otherwise the print styles give a note on how to print instead of the page's form.
   window.addEventListener('beforeprint', () => {
     if (document.body.classList.contains('printing')) return;
-    if (!shown || !sheet || !sheet.ok || !fit || !fit.fits) return;
-    Sheets.buildCardsSheet(sheets, sheet, sheetOptions());
+    if (!shown || !sheet || !sheet.cards.ok || !sheet.cards.fits) return;
+    Sheets.buildSheet(sheets, sheet.cards);
     document.body.classList.add('printing');
   });
 
@@ -438,6 +453,8 @@
       $(id).max = bounds.lastCard;
     }
     $('key').maxLength = bounds.keyTextLimit;
+    $('title').maxLength = bounds.titleLimit;
+    $('title').placeholder = texts['sheet.titleExample'];
   }
 
   function wire() {
@@ -466,16 +483,17 @@
     saveButton.addEventListener('click', command(save));
     printButton.addEventListener('click', command(() => printSheet(false)));
     printAnswersButton.addEventListener('click', command(() => printSheet(true)));
-    for (const id of ['per-page', 'font-size', 'name-line']) {
+    for (const id of ['per-page', 'font-size', 'name-line', 'key-on-cards', 'answer-blanks',
+      'check-code', 'title', 'answers-form']) {
       $(id).addEventListener('change', command(async () => {
         rememberChoices();
-        await refreshFit();
+        await prepareSheets();
       }));
     }
     $('fit-fix').addEventListener('click', command(async (event) => {
       $('per-page').value = event.currentTarget.dataset.count;
       rememberChoices();
-      await refreshFit();
+      await prepareSheets();
       $('per-page').focus();
     }));
   }
@@ -488,7 +506,9 @@
     recallChoices();
     wire();
     await sendChoices();
-    await refreshFit();
+    // The sheets' typeface, at hand before anything is printed.
+    await Promise.all([document.fonts.load('12pt "Sheet Serif"'),
+      document.fonts.load('bold 12pt "Sheet Serif"')]).catch(() => {});
     document.body.dataset.ready = 'true';
   }
 

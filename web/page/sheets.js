@@ -1,22 +1,12 @@
-// The class-set sheets for the browser's print: cards in a fixed grid of cells on A4, cut
-// lines between them, every card whole in its cell; the answers in compact blocks. Built from
-// the engine's sheet data (the cards as data, their lines as printed); whether a count of
-// cards fits its type size is the engine's word, asked before a sheet is built.
+// The sheets for the browser's print, drawn from the engine's plan: every text, line and QR
+// code of every page at the place the engine gives, in points, on pages of the paper's size.
+// The window and the command line paint the same plan, so the same key and choices give the
+// same pages everywhere.
+/* global qrcode */
 (function (root) {
   'use strict';
 
-  // A4 portrait less the 10 mm margins of the page, and a cell's padding at its sides.
-  const kPageWidthMm = 190;
-  const kMmPerPoint = 25.4 / 72;
-  const kCellSidePaddingMm = 3;
-
-  // Columns and rows of the grid for each count of cards per page; the cards fill it row by
-  // row, in reading order.
-  const kGrids = { 1: [1, 1], 2: [1, 2], 4: [2, 2], 6: [2, 3], 8: [2, 4] };
-
-  // The name line is about this many times its type size wide; in a narrow cell its type is
-  // made smaller so that it keeps to one line.
-  const kNameLineEms = 25;
+  const kSvg = 'http://www.w3.org/2000/svg';
 
   function element(tag, className, text) {
     const node = document.createElement(tag);
@@ -25,69 +15,69 @@
     return node;
   }
 
-  // The cards sheet: pages of perPage cells; returns the number of pages.
-  function buildCardsSheet(container, sheet, options) {
-    const [columns, rows] = kGrids[options.perPage];
-    container.textContent = '';
-    container.className = 'sheet-cards';
-    container.style.setProperty('--card-font', options.fontPt + 'pt');
-    container.style.setProperty('--columns', columns);
-    container.style.setProperty('--rows', rows);
-    const cellWidthPt = (kPageWidthMm / columns - 2 * kCellSidePaddingMm) / kMmPerPoint;
-    const namePt = Math.min(0.9 * options.fontPt, cellWidthPt / kNameLineEms);
-    container.style.setProperty('--name-font', namePt.toFixed(2) + 'pt');
-    let page = null;
-    sheet.cards.forEach((card, index) => {
-      const place = index % options.perPage;
-      if (place === 0) {
-        page = element('div', 'page');
-        container.appendChild(page);
+  function svgElement(tag, attributes) {
+    const node = document.createElementNS(kSvg, tag);
+    for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, value);
+    return node;
+  }
+
+  // A QR code of `text` filling the square at x, y: one path of its dark modules.
+  function qrPath(x, y, side, text) {
+    const code = qrcode(0, 'M');
+    code.addData(text, 'Byte');
+    code.make();
+    const count = code.getModuleCount();
+    const module = side / count;
+    let path = '';
+    for (let row = 0; row < count; row += 1) {
+      for (let column = 0; column < count; column += 1) {
+        if (!code.isDark(row, column)) continue;
+        path += 'M' + (x + column * module).toFixed(3) + ' ' + (y + row * module).toFixed(3)
+          + 'h' + module.toFixed(3) + 'v' + module.toFixed(3) + 'h-' + module.toFixed(3) + 'z';
       }
-      const cell = element('div', 'cell');
-      const column = place % columns;
-      const row = Math.floor(place / columns);
-      if (column < columns - 1) cell.classList.add('cut-right');
-      if (row < rows - 1) cell.classList.add('cut-below');
-      const body = element('div', 'card');
-      body.appendChild(element('p', 'card-key', sheet.key));
-      body.appendChild(element('p', 'card-header', card.header));
-      if (options.nameLine) body.appendChild(element('p', 'name-line', sheet.nameLine));
-      for (const example of card.examples) body.appendChild(element('p', 'example', example.line));
-      cell.appendChild(body);
-      page.appendChild(cell);
-    });
-    return container.children.length;
-  }
-
-  // A text as a CSS string.
-  function cssString(text) {
-    return '"' + text.replace(/[\\"]/g, '\\$&').replace(/\n/g, ' ') + '"';
-  }
-
-  // The answers sheet: a block per card under its header, its answers numbered as on the card.
-  function buildAnswersSheet(container, sheet) {
-    container.textContent = '';
-    container.className = 'sheet-answers';
-    // The key at the foot of every page, in the page's margin.
-    container.appendChild(element('style', '',
-      '@page { @bottom-right { content: ' + cssString(sheet.keyLine) + '; font-size: 8pt; '
-      + 'font-family: "DejaVu Sans Mono", monospace; } }'));
-    const flow = element('div', 'answers-flow');
-    for (const card of sheet.cards) {
-      const box = element('div', 'answers-block');
-      box.appendChild(element('p', 'answers-header', card.header));
-      const list = element('p', 'answers-list');
-      card.examples.forEach((example, index) => {
-        if (index > 0) list.appendChild(document.createTextNode(' '));
-        list.appendChild(element('span', 'answer', example.answerItem));
-      });
-      box.appendChild(list);
-      flow.appendChild(box);
     }
-    container.appendChild(flow);
+    return svgElement('path', { d: path, fill: '#000' });
   }
 
-  const api = { buildCardsSheet, buildAnswersSheet };
+  function drawPage(page, lineHeight) {
+    const node = element('div', page.w > page.h ? 'page landscape' : 'page');
+    node.style.width = page.w + 'pt';
+    node.style.height = page.h + 'pt';
+    const drawing = svgElement('svg', { width: page.w + 'pt', height: page.h + 'pt',
+      viewBox: '0 0 ' + page.w + ' ' + page.h });
+    for (const [x1, y1, x2, y2, width, dashed] of page.l) {
+      const attributes = { x1, y1, x2, y2, 'stroke-width': width,
+        stroke: dashed ? '#5a5a5a' : '#000' };
+      // A cut line: dashes of 4 pt and gaps of 3 pt.
+      if (dashed) attributes['stroke-dasharray'] = '4 3';
+      drawing.appendChild(svgElement('line', attributes));
+    }
+    for (const [x, y, side, text] of page.c) drawing.appendChild(qrPath(x, y, side, text));
+    node.appendChild(drawing);
+    for (const [x, top, size, bold, right, text] of page.t) {
+      const line = element('div', bold ? 'text bold' : 'text', text);
+      line.style.top = top + 'pt';
+      line.style.fontSize = size + 'pt';
+      line.style.lineHeight = String(lineHeight);
+      if (right) {
+        line.style.right = (page.w - x) + 'pt';
+      } else {
+        line.style.left = x + 'pt';
+      }
+      node.appendChild(line);
+    }
+    return node;
+  }
+
+  // Draws every page of a sheet into `container`; returns the number of pages.
+  function buildSheet(container, sheet) {
+    container.textContent = '';
+    container.className = 'sheet';
+    for (const page of sheet.pages) container.appendChild(drawPage(page, sheet.lineHeight));
+    return sheet.pages.length;
+  }
+
+  const api = { buildSheet };
   if (typeof module === 'object' && module.exports) {
     module.exports = api;
   } else {
