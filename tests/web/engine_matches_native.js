@@ -5,7 +5,9 @@
 
 const assert = require('assert');
 const path = require('path');
-const { nativeText, nativeExamples, nativeRtf, cardBlocks } = require('./native.js');
+const {
+  nativeText, nativeExamples, nativeRtf, cardBlocks, nativeJsonLines, nativeCard,
+} = require('./native.js');
 
 const [siteDir, cli] = process.argv.slice(2);
 const createEngine = require(path.resolve(siteDir, 'engine.js'));
@@ -220,6 +222,25 @@ createEngine().then((module) => {
     assert.strictEqual(engine.description(5)[0], 'Деление десятичных дробей:');
     assert.strictEqual(engine.description(5).slice(-1)[0],
       'обязательно имеется хотя бы один пример со средним нулем в частном.');
+  });
+
+  check('the check page\'s card of every set and level is the command line\'s, and its answers '
+    + 'are all right', () => {
+    const fields = ['card', 'examples', 'header', 'key', 'keyLine', 'ok'];
+    for (let action = 1; action <= 7; ++action) {
+      for (let level = 1; level <= 3; ++level) {
+        const { key } = nativeJsonLines(cli, action, level, 3, 9, action * 100 + level);
+        for (const number of [3, 9]) {
+          const native = nativeCard(cli, key, number);
+          const card = engine.checkCard(key, number);
+          assert.deepStrictEqual(Object.keys(card).sort(), fields, 'nothing but the card');
+          assert.strictEqual(card.header, native.header);
+          assert.deepStrictEqual(card.examples.map((example) => example.line), native.lines);
+          const marks = engine.markCard(native.answers);
+          assert.strictEqual(marks.score, 'Верно 12 из 12', `${key} card ${number}`);
+        }
+      }
+    }
   });
 
   if (failures) {
