@@ -159,10 +159,17 @@ async function main() {
     // over once it is kept whole; the old one is then gone. A card asked for on the old page
     // opens in the new version, the page loaded again, never under the old page.
     const page = await openPage(browser, server.url);
-    await page.waitForFunction(async (previous) => {
+    const replaced = async (previous) => {
       const names = await caches.keys();
       return names.length === 1 && names[0] !== previous && PageVersion.replacedSinceLoad();
-    }, { timeout: 30000 }, old);
+    };
+    try {
+      await page.waitForFunction(replaced, { timeout: 30000 }, old);
+    } catch (error) {
+      const names = await page.evaluate(() => caches.keys());
+      assert.fail(`the new version did not take over the old ${old}: caches ${names}, `
+        + `the page told so: ${await page.evaluate(() => PageVersion.replacedSinceLoad())}`);
+    }
     assert.strictEqual(await version(page), '');
     assert.strictEqual(await goToHash(page, '#key=' + key + '&card=4'), 'card');
     assert.deepStrictEqual((await shownCard(page)).lines, nativeCard(cli, key, 4).lines);
