@@ -255,8 +255,12 @@ async function main() {
           + `${size.height} px high, its type ${size.font} px`);
       }
       if (screens) {
+        // The phone as the pupil holds it after "Проверить", at the end of the card; the
+        // desktop's whole page.
+        await page.$eval('#check-score', (score) => score.scrollIntoView({ block: 'end' }));
         fs.mkdirSync(screens, { recursive: true });
-        await page.screenshot({ path: path.join(screens, `check-${name}.png`), fullPage: true });
+        await page.screenshot({ path: path.join(screens, `check-${name}.png`),
+          fullPage: name === 'desktop' });
       }
       await page.close();
     }
