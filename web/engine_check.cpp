@@ -30,11 +30,11 @@ namespace {
 using dc::web::Dump;
 using dc::web::RefusalJson;
 
-// The longest text of the twelve answers the page hands over: a JSON array of strings, each
-// cut by the page to one character more than any answer read (a longer answer is refused all
-// the same), a character taking at most six bytes ("\u001f").
+// The longest text of the twelve answers the page hands over: the answers one after another,
+// a zero byte between two, each cut by the page to one character more than any answer read (a
+// longer answer is refused all the same) of at most four bytes.
 constexpr size_t kAnswersTextLimit =
-    dc::kExamplesPerCard * ((dc::kTypedNumberMaxLength + 1) * 6 + 3) + 2;
+    dc::kExamplesPerCard * ((dc::kTypedNumberMaxLength + 1) * 4 + 1);
 
 struct Checker {
   std::optional<dc::Card> card;  // the card open for checking
@@ -148,19 +148,20 @@ EMSCRIPTEN_KEEPALIVE const char* dc_check_card(Checker* checker, const char* tex
   return Reply(*checker, CardJson(key, run.action, *checker->card));
 }
 
-// Marks the answers typed for the card open, a JSON array of twelve strings in the order
-// printed: for each its mark ("right", "wrong", "empty" or "notANumber"), the sign and the
-// words shown beside it (for a text that is no number, why), and the score line.
+// Marks the answers typed for the card open, in the order printed, a zero byte between two:
+// for each its mark ("right", "wrong", "empty" or "notANumber"), the sign and the words shown
+// beside it (for a text that is no number, why), and the score line.
 EMSCRIPTEN_KEEPALIVE const char* dc_mark_card(Checker* checker, const char* text, size_t length) {
   if (!checker->card || length > kAnswersTextLimit) return Reply(*checker, RefusalJson(""));
-  const nlohmann::json answers = nlohmann::json::parse(text, text + length, nullptr, false);
-  if (!answers.is_array() || answers.size() != dc::kExamplesPerCard) {
-    return Reply(*checker, RefusalJson(""));
-  }
   std::array<std::string_view, dc::kExamplesPerCard> typed;
+  std::string_view rest(text, length);
   for (size_t i = 0; i < typed.size(); ++i) {
-    if (!answers[i].is_string()) return Reply(*checker, RefusalJson(""));
-    typed[i] = answers[i].get_ref<const std::string&>();
+    const size_t end = rest.find('\0');
+    if ((end == std::string_view::npos) != (i + 1 == typed.size())) {
+      return Reply(*checker, RefusalJson(""));
+    }
+    typed[i] = rest.substr(0, end);
+    if (end != std::string_view::npos) rest.remove_prefix(end + 1);
   }
   const dc::CardMarks marks = dc::MarkCard(*checker->card, typed);
   nlohmann::json shown = nlohmann::json::array();

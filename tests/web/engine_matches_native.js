@@ -243,6 +243,36 @@ createEngine().then((module) => {
     }
   });
 
+  check('typed answers of any length and content are marked without harm', () => {
+    const { key } = nativeJsonLines(cli, 2, 1, 1, 4, 99);
+    const native = nativeCard(cli, key, 2);
+    assert.ok(engine.checkCard(key, 2).ok);
+    const tooLong = 'Слишком длинный ответ.';
+    const notDigits = 'В ответе могут быть только цифры и запятая.';
+    const cases = [
+      // the first answer typed (the rest right), its words, the score
+      [' '.repeat(32) + native.answers[0] + ' '.repeat(32 - native.answers[0].length),
+        'Верно', 12],
+      [' '.repeat(33) + native.answers[0] + ' '.repeat(32 - native.answers[0].length),
+        tooLong, 11],
+      ['7'.repeat(1400000), tooLong, 11],
+      ['Ж'.repeat(65), tooLong, 11],
+      ['\u{1F600}'.repeat(65), tooLong, 11],
+      [native.answers[0] + '\0', notDigits, 11],
+      ['\uD800', notDigits, 11],
+    ];
+    for (const [typed, words, right] of cases) {
+      const marks = engine.markCard([typed].concat(native.answers.slice(1)));
+      assert.strictEqual(marks.marks[0].text, words, JSON.stringify(typed.slice(0, 80)));
+      assert.strictEqual(marks.score, `Верно ${right} из 12`);
+    }
+    // Not twelve answers: no marks.
+    for (const count of [11, 13]) {
+      assert.deepStrictEqual(engine.markCard(native.answers.concat(['1']).slice(0, count)),
+        { ok: false, error: '' });
+    }
+  });
+
   if (failures) {
     console.log(failures + ' check(s) failed');
     process.exit(1);

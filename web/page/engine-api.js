@@ -99,7 +99,8 @@
   // marked against it, on a handle of their own made at the first call. The texts handed over
   // are bounded here as the engine asks: a key text longer than any key is refused without
   // reaching it, and each answer is cut to one character more than the longest it reads (the
-  // verdict on a longer one stays the same).
+  // verdict on a longer one stays the same). The answers go as one text, a zero character
+  // between two; one typed in an answer becomes U+FFFD.
   function checkMethods(module, answer, withText) {
     let checker = 0;
     let bounds = null;
@@ -110,6 +111,8 @@
       }
       return checker;
     };
+    // A lone surrogate would take the character after it along on its way to the module's
+    // heap (the zero between two answers, say): it becomes U+FFFD, no more a number than it was.
     const wellFormed = (text) => text.replace(
       /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
     return {
@@ -126,9 +129,9 @@
       // The marks of the twelve answers typed for the card open, and the score line.
       markCardJson(answers) {
         const checking = handle();
-        const cut = Array.from(answers, (typed) =>
-          Array.from(wellFormed(String(typed))).slice(0, bounds.answerLimit + 1).join(''));
-        const text = JSON.stringify(cut);
+        const cut = Array.from(answers, (typed) => Array.from(wellFormed(String(typed))
+          .replace(/\0/g, '\uFFFD')).slice(0, bounds.answerLimit + 1).join(''));
+        const text = cut.join('\0');
         if (module.lengthBytesUTF8(text) > bounds.answersTextLimit) {
           return JSON.stringify({ ok: false, error: '' });
         }
