@@ -29,6 +29,7 @@
 #include "core/sheet_plan.h"
 #include "core/texts.h"
 #include "engine_answers.h"
+#include "engine_moodle.h"
 #include "generators/dispatch_table.h"
 
 namespace {
@@ -240,6 +241,28 @@ EMSCRIPTEN_KEEPALIVE const char* dc_saved_text(Engine* engine) {
   return Reply(*engine, dc::Text(dc::TextId::kFilesSaved,
                                  {session.ShownFileName(dc::SavedFile::kCards, ".rtf"),
                                   session.ShownFileName(dc::SavedFile::kAnswers, ".rtf")}));
+}
+
+// "Для Moodle": the Moodle XML (0) or GIFT (1) question file of the run shown, as the command
+// line writes it; empty when there is no run to save or an answer cannot be written for Moodle.
+EMSCRIPTEN_KEEPALIVE const char* dc_moodle(Engine* engine, int gift) {
+  if (!engine->session.CanSave()) return Reply(*engine, "");
+  std::string().swap(engine->reply);
+  return Reply(*engine,
+               dc::web::MoodleFileText(*engine->session.Shown(), dc::web::MoodleFileOf(gift)));
+}
+
+// The name of that file.
+EMSCRIPTEN_KEEPALIVE const char* dc_moodle_name(Engine* engine, int gift) {
+  if (!engine->session.CanSave()) return Reply(*engine, "");
+  return Reply(*engine,
+               dc::web::MoodleFileNameOf(*engine->session.Shown(), dc::web::MoodleFileOf(gift)));
+}
+
+// The status line after both files were handed to the browser, or (`written` 0) why not.
+EMSCRIPTEN_KEEPALIVE const char* dc_moodle_status(Engine* engine, int written) {
+  if (!engine->session.CanSave()) return Reply(*engine, "");
+  return Reply(*engine, dc::web::MoodleStatusText(*engine->session.Shown(), written != 0));
 }
 
 // The status line after an engine stopped and a fresh one took its place.

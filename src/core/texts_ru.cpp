@@ -234,6 +234,39 @@ constexpr TextEntry kRussian[] = {
     {TextId::kWebPrintNote,
      "Эта страница печатает листы карточек и ответов: сформируйте карточки и нажмите на странице "
      "кнопку «Печать» или «Печать ответов»."},
+    {TextId::kCheckTitle, "Проверка карточки"},
+    {TextId::kCheckOpen, "Проверить карточку"},
+    {TextId::kCheckChooseLegend, "Какую карточку проверить"},
+    {TextId::kCheckKeyField, "Ключ серии:"},
+    {TextId::kCheckCardField, "Номер карточки:"},
+    {TextId::kCheckChooseHint,
+     "Ключ серии напечатан в углу карточки, номер — в её заголовке: у «Вариант 7.17.» номер 17."},
+    {TextId::kCheckPractice,
+     "Это тренировка: ответы проверяются здесь, на этом устройстве. Они никуда не отправляются и "
+     "нигде не сохраняются."},
+    {TextId::kCheckHowTo,
+     "Впишите ответы и нажмите «Проверить». Неверный ответ можно исправить и проверить ещё раз."},
+    {TextId::kCheckAnswerLabel, "Ответ %1"},
+    {TextId::kCheckButton, "Проверить"},
+    {TextId::kCheckRightSign, "✓"},
+    {TextId::kCheckWrongSign, "✗"},
+    {TextId::kCheckCardNumber, "Номер карточки — целое число от %1 до %2."},
+    {TextId::kCheckOutsideSeries,
+     "Карточки %1 нет в серии ключа %2: в этой серии карточки с %3 по %4."},
+    {TextId::kCheckStopped,
+     "Программа в браузере остановилась и запущена заново: попробуйте ещё раз."},
+    {TextId::kCheckBack, "Составить карточки"},
+    {TextId::kWebAppShortName, "Десятичные дроби"},
+    {TextId::kWebAppDescription,
+     "Карточки с примерами на действия с десятичными дробями, ответы к ним и проверка карточки "
+     "по ключу серии."},
+    {TextId::kWebMoodle, "Для Moodle"},
+    {TextId::kWebMoodleHint,
+     "Сохранить вопросы для Moodle: файл Moodle XML (карточка — один вопрос) и файл GIFT (пример "
+     "— один вопрос)"},
+    {TextId::kWebMoodleSaved, "Сохранены файлы для Moodle: %1 и %2."},
+    {TextId::kWebMoodleFailed,
+     "Файлы для Moodle не сохранены: ответ одного из примеров не записать числом для Moodle."},
 };
 
 static_assert(CoversEveryKeyInOrder(kRussian));

@@ -5,7 +5,9 @@
 
 const assert = require('assert');
 const path = require('path');
-const { nativeText, nativeExamples, nativeRtf, cardBlocks } = require('./native.js');
+const {
+  nativeText, nativeExamples, nativeRtf, cardBlocks, nativeJsonLines, nativeCard,
+} = require('./native.js');
 
 const [siteDir, cli] = process.argv.slice(2);
 const createEngine = require(path.resolve(siteDir, 'engine.js'));
@@ -238,6 +240,55 @@ createEngine().then((module) => {
     assert.strictEqual(engine.description(5)[0], 'Деление десятичных дробей:');
     assert.strictEqual(engine.description(5).slice(-1)[0],
       'обязательно имеется хотя бы один пример со средним нулем в частном.');
+  });
+
+  check('the check page\'s card of every set and level is the command line\'s, and its answers '
+    + 'are all right', () => {
+    const fields = ['card', 'examples', 'header', 'key', 'keyLine', 'ok'];
+    for (let action = 1; action <= 7; ++action) {
+      for (let level = 1; level <= 3; ++level) {
+        const { key } = nativeJsonLines(cli, action, level, 3, 9, action * 100 + level);
+        for (const number of [3, 9]) {
+          const native = nativeCard(cli, key, number);
+          const card = engine.checkCard(key, number);
+          assert.deepStrictEqual(Object.keys(card).sort(), fields, 'nothing but the card');
+          assert.strictEqual(card.header, native.header);
+          assert.deepStrictEqual(card.examples.map((example) => example.line), native.lines);
+          const marks = engine.markCard(native.answers);
+          assert.strictEqual(marks.score, 'Верно 12 из 12', `${key} card ${number}`);
+        }
+      }
+    }
+  });
+
+  check('typed answers of any length and content are marked without harm', () => {
+    const { key } = nativeJsonLines(cli, 2, 1, 1, 4, 99);
+    const native = nativeCard(cli, key, 2);
+    assert.ok(engine.checkCard(key, 2).ok);
+    const tooLong = 'Слишком длинный ответ.';
+    const notDigits = 'В ответе могут быть только цифры и запятая.';
+    const cases = [
+      // the first answer typed (the rest right), its words, the score
+      [' '.repeat(32) + native.answers[0] + ' '.repeat(32 - native.answers[0].length),
+        'Верно', 12],
+      [' '.repeat(33) + native.answers[0] + ' '.repeat(32 - native.answers[0].length),
+        tooLong, 11],
+      ['7'.repeat(1400000), tooLong, 11],
+      ['Ж'.repeat(65), tooLong, 11],
+      ['\u{1F600}'.repeat(65), tooLong, 11],
+      [native.answers[0] + '\0', notDigits, 11],
+      ['\uD800', notDigits, 11],
+    ];
+    for (const [typed, words, right] of cases) {
+      const marks = engine.markCard([typed].concat(native.answers.slice(1)));
+      assert.strictEqual(marks.marks[0].text, words, JSON.stringify(typed.slice(0, 80)));
+      assert.strictEqual(marks.score, `Верно ${right} из 12`);
+    }
+    // Not twelve answers: no marks.
+    for (const count of [11, 13]) {
+      assert.deepStrictEqual(engine.markCard(native.answers.concat(['1']).slice(0, count)),
+        { ok: false, error: '' });
+    }
   });
 
   if (failures) {

@@ -1,6 +1,7 @@
 // The native command line's output for a run, to hold the web page's against.
 'use strict';
 
+const assert = require('assert');
 const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -14,16 +15,8 @@ function nativeText(cli, action, level, first, last, seed) {
 
 // The two RTF files the command line writes for that run: { name: bytes }.
 function nativeRtf(cli, action, level, first, last, seed) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dc-native-rtf-'));
-  try {
-    execFileSync(cli, ['--set', action, '--level', level, '--from', first, '--to', last,
-      '--seed', seed, '--format', 'rtf', '--out', folder].map(String));
-    const files = {};
-    for (const name of fs.readdirSync(folder)) files[name] = fs.readFileSync(path.join(folder, name));
-    return files;
-  } finally {
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
+  return nativeSavedFiles(cli, ['--set', action, '--level', level, '--from', first, '--to', last,
+    '--seed', seed, '--format', 'rtf']);
 }
 
 // The two PDF sheets the command line writes for cards of a key with sheet choices, in a
@@ -76,5 +69,45 @@ function nativeExamples(cli, action, level, first, last, seed) {
   return nativeJsonLines(cli, action, level, first, last, seed).records;
 }
 
-module.exports = { nativeText, nativeExamples, nativeRtf, nativeSheets, nativeJsonLines,
-  cardBlocks };
+// The text the command line prints for cards first..last of a key's series.
+function nativeKeyText(cli, key, first, last) {
+  return execFileSync(cli, ['--key', key, '--from', String(first), '--to', String(last)],
+    { encoding: 'utf8', maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'pipe'] });
+}
+
+// The files the command line saves with `args` and "--out" a folder of its own: { name: bytes }.
+function nativeSavedFiles(cli, args) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dc-native-files-'));
+  try {
+    execFileSync(cli, args.map(String).concat(['--out', folder]), { stdio: 'pipe' });
+    const files = {};
+    for (const name of fs.readdirSync(folder)) {
+      files[name] = fs.readFileSync(path.join(folder, name));
+    }
+    return files;
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The card `number` of the key's series as the command line prints it: the header, the twelve
+// example lines with the true minus the page shows (the command line writes "-"), and the
+// twelve answers as printed.
+function nativeCard(cli, key, number) {
+  const text = nativeKeyText(cli, key, number, number);
+  const action = Number(/^Вариант (\d)\./.exec(text)[1]);
+  const { card, answers } = cardBlocks(text, action, number);
+  const printed = [...answers[1].matchAll(/(\d+)\)\s(\S+?)[;.](?=\s|$)/g)];
+  assert.deepStrictEqual(printed.map((match) => Number(match[1])),
+    Array.from({ length: 12 }, (_, i) => i + 1), answers[1]);
+  return {
+    header: card[0],
+    lines: card.slice(1, 13).map((line) => line.replace(/-/g, '\u2212')),
+    answers: printed.map((match) => match[2]),
+  };
+}
+
+module.exports = {
+  nativeText, nativeExamples, nativeRtf, nativeSheets, nativeJsonLines, cardBlocks,
+  nativeKeyText, nativeSavedFiles, nativeCard,
+};

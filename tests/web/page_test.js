@@ -12,6 +12,10 @@ const { serveFolder } = require('./static_server.js');
 const { launchChromium, kChromium } = require('./browser.js');
 const { nativeText, nativeRtf, nativeSheets, cardBlocks } = require('./native.js');
 const { pdfPages, pdfQrCodes, textLines } = require('./pdf_words.js');
+const {
+  checkRunner, openPage, text, shownText, waitForShownText, typeInto, clearField, allowDownloads,
+  downloadedFiles,
+} = require('./page_driver.js');
 
 const kSkip = 77;
 const [siteDir, cli] = process.argv.slice(2).map((arg) => path.resolve(arg));
@@ -24,84 +28,10 @@ const kPrintLimitMessage = 'Печать из браузера — не боль
   + 'Сохраните файлы RTF кнопкой «Сохранить» и напечатайте их, или напечатайте серию частями по '
   + 'ключу.';
 
-// DC_WEB_TEST_FILTER=text runs only the checks whose names hold that text.
-const kFilter = process.env.DC_WEB_TEST_FILTER || '';
-let failures = 0;
-async function check(name, body) {
-  if (!name.includes(kFilter)) {
-    console.log('skip ' + name + ' (DC_WEB_TEST_FILTER)');
-    return;
-  }
-  try {
-    await body();
-    console.log('ok   ' + name);
-  } catch (error) {
-    failures += 1;
-    console.log('FAIL ' + name + '\n' + String(error.stack || error).slice(0, 3000));
-  }
-}
-
-// A fresh page at the site, as on a first visit (a reload keeps what the page remembered);
-// every request it makes is recorded.
-async function openPage(browser, url, viewport) {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument(() => {
-    if (!sessionStorage.getItem('dc-test-visited')) {
-      localStorage.clear();
-      sessionStorage.setItem('dc-test-visited', '1');
-    }
-  });
-  page.requests = [];
-  page.errors = [];
-  page.on('request', (request) => page.requests.push(request.url()));
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.setViewport(viewport || { width: 1280, height: 900 });
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready]');
-  return page;
-}
-
-async function text(page, selector) {
-  return page.$eval(selector, (node) => node.textContent);
-}
-
-// The text as the reader sees it (runs of blanks shown as one).
-async function shownText(page, selector) {
-  return page.$eval(selector, (node) => node.innerText);
-}
-
-// Waits until the shown text of an element is `expected`, and says what it was otherwise.
-async function waitForShownText(page, selector, expected, timeout) {
-  try {
-    await page.waitForFunction((where, wanted) =>
-      document.querySelector(where).innerText === wanted, { timeout: timeout || 10000 },
-    selector, expected);
-  } catch (error) {
-    assert.strictEqual(await shownText(page, selector), expected, selector);
-    throw error;
-  }
-}
+const { check, failures } = checkRunner();
 
 async function paneLines(page, selector) {
   return page.$$eval(selector + ' .line', (lines) => lines.map((line) => line.textContent));
-}
-
-// Types into a field as a user does: focus, select what is there, type over it.
-async function typeInto(page, selector, value) {
-  await page.focus(selector);
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyA');
-  await page.keyboard.up('Control');
-  await page.keyboard.type(String(value));
-}
-
-// Empties a field as a user does.
-async function clearField(page, selector) {
-  await page.focus(selector);
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyA');
-  await page.keyboard.up('Control');
-  await page.keyboard.press('Backspace');
 }
 
 // Chooses a radio button from the keyboard.
@@ -350,22 +280,14 @@ async function main() {
     async () => {
       const page = await openPage(browser, server.url);
       const folder = fs.mkdtempSync(path.join(work, 'downloads-'));
-      const session = await page.createCDPSession();
-      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+      await allowDownloads(page, folder);
       const key = await makeCards(page, 2, 3, 9, 15);
       await page.click('#save');
       const expected = nativeRtf(cli, 2, 3, 9, 15, seedOf(key));
       const names = ['ВДД_9-15_сложный_ответы.rtf', 'ВДД_9-15_сложный_примеры.rtf'];
       assert.deepStrictEqual(Object.keys(expected).sort(), names);
-      const deadline = Date.now() + 20000;
-      while (names.some((name) => !fs.existsSync(path.join(folder, name)))
-        && Date.now() < deadline) {
-        await new Promise((resolve) => setTimeout(resolve, 100));
-      }
-      assert.deepStrictEqual(fs.readdirSync(folder).sort(), names);
-      for (const name of names) {
-        assert.ok(fs.readFileSync(path.join(folder, name)).equals(expected[name]), name);
-      }
+      const saved = await downloadedFiles(folder, names);
+      for (const name of names) assert.ok(saved[name].equals(expected[name]), name);
       await page.close();
     });
 
@@ -648,8 +570,8 @@ async function main() {
   await close();
   await server.close();
   fs.rmSync(work, { recursive: true, force: true });
-  if (failures) {
-    console.log(failures + ' check(s) failed');
+  if (failures()) {
+    console.log(failures() + ' check(s) failed');
     process.exit(1);
   }
 }

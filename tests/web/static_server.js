@@ -12,10 +12,13 @@ const kTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Resolves to { url, close() } once the server listens.
-function serveFolder(folder) {
+// Resolves to { url, close() } once the server listens, on `port` when given (a site served
+// again at the same address); close() also ends the connections the browser keeps open.
+function serveFolder(folder, port) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
@@ -28,10 +31,14 @@ function serveFolder(folder) {
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
+    server.listen(port || 0, '127.0.0.1', () => {
       resolve({
         url: 'http://127.0.0.1:' + server.address().port + '/',
-        close: () => new Promise((done) => server.close(done)),
+        port: server.address().port,
+        close: () => new Promise((done) => {
+          server.close(done);
+          server.closeAllConnections();
+        }),
       });
     });
   });

@@ -65,7 +65,14 @@
         answer(module._dc_run_text(handle, action, level, first, last, seed)),
       // A number's text as the cards print it.
       decimalText: (value) => answer(module._dc_decimal_text(handle, value)),
+      // The Moodle XML (or GIFT) file of the run shown, its name, and the status line after
+      // both were saved (or why they were not).
+      moodle: (gift) => answer(module._dc_moodle(handle, gift ? 1 : 0)),
+      moodleName: (gift) => answer(module._dc_moodle_name(handle, gift ? 1 : 0)),
+      moodleStatus: (written) => answer(module._dc_moodle_status(handle, written ? 1 : 0)),
     };
+
+    Object.assign(engine, checkMethods(module, answer, withText));
 
     // The same answers parsed, for callers beside the engine.
     for (const name of Object.keys(engine)) {
@@ -86,6 +93,52 @@
     engine.runKeyJson = engine.takeKeyJson;
     engine.runKey = engine.takeKey;
     return engine;
+  }
+
+  // The check page's calls: a card of a series opened for checking, and the pupil's answers
+  // marked against it, on a handle of their own made at the first call. The texts handed over
+  // are bounded here as the engine asks: a key text longer than any key is refused without
+  // reaching it, and each answer is cut to one character more than the longest it reads (the
+  // verdict on a longer one stays the same). The answers go as one text, a zero character
+  // between two; one typed in an answer becomes U+FFFD.
+  function checkMethods(module, answer, withText) {
+    let checker = 0;
+    let bounds = null;
+    const handle = () => {
+      if (!checker) {
+        checker = module._dc_checker_create();
+        bounds = JSON.parse(answer(module._dc_check_bounds(checker)));
+      }
+      return checker;
+    };
+    // A lone surrogate would take the character after it along on its way to the module's
+    // heap (the zero between two answers, say): it becomes U+FFFD, no more a number than it was.
+    const wellFormed = (text) => text.replace(
+      /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
+    return {
+      // Card `number` of the key's series: its header and examples as printed, no answers.
+      checkCardJson(key, number) {
+        const text = String(key);
+        const checking = handle();
+        if (module.lengthBytesUTF8(text) > bounds.keyTextLimit) {
+          return JSON.stringify({ ok: false, error: bounds.keyTextRefusal });
+        }
+        return withText(text, (pointer, length) =>
+          answer(module._dc_check_card(checking, pointer, length, Number(number))));
+      },
+      // The marks of the twelve answers typed for the card open, and the score line.
+      markCardJson(answers) {
+        const checking = handle();
+        const cut = Array.from(answers, (typed) => Array.from(wellFormed(String(typed))
+          .replace(/\0/g, '\uFFFD')).slice(0, bounds.answerLimit + 1).join(''));
+        const text = cut.join('\0');
+        if (module.lengthBytesUTF8(text) > bounds.answersTextLimit) {
+          return JSON.stringify({ ok: false, error: '' });
+        }
+        return withText(text, (pointer, length) =>
+          answer(module._dc_mark_card(checking, pointer, length)));
+      },
+    };
   }
 
   // The text of a document's line, its runs joined (a regular run is its text alone).

@@ -74,6 +74,7 @@
       methods[name] = json(name);
     }
     for (const name of ['rtf', 'rtfName', 'savedText', 'stoppedText']) methods[name] = call(name);
+    for (const name of ['moodle', 'moodleName', 'moodleStatus']) methods[name] = call(name);
     return methods;
   }
 
@@ -384,9 +385,9 @@
     makeButton.focus();
   }
 
-  function download(name, text) {
+  function download(name, text, type = 'application/rtf') {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([text], { type: 'application/rtf' }));
+    link.href = URL.createObjectURL(new Blob([text], { type }));
     link.download = name;
     document.body.appendChild(link);
     link.click();
@@ -497,6 +498,29 @@
       $('per-page').focus();
     }));
   }
+
+  // The Moodle button: the run shown as the two question files for Moodle, Moodle XML (a card a
+  // question) and GIFT (an example a question), written by the engine as the command line
+  // writes them. They can be saved exactly when the RTF files can.
+  const moodleButton = $('moodle');
+  new MutationObserver(() => {
+    moodleButton.disabled = saveButton.disabled;
+  }).observe(saveButton, { attributes: true, attributeFilter: ['disabled'] });
+
+  async function saveMoodle() {
+    if (!shown) return;
+    const [names, files] = await Promise.all([
+      Promise.all([engine.moodleName(false), engine.moodleName(true)]),
+      Promise.all([engine.moodle(false), engine.moodle(true)]),
+    ]);
+    const written = files.every((file) => file !== '');
+    if (written) {
+      download(names[0], files[0], 'application/xml');
+      download(names[1], files[1], 'text/plain');
+    }
+    setStatus(await engine.moodleStatus(written));
+  }
+  moodleButton.addEventListener('click', command(saveMoodle));
 
   async function start() {
     engine = connectEngine();
