@@ -67,7 +67,6 @@ constexpr TextEntry kRussian[] = {
     {TextId::kNameLabel, "Фамилия, имя"},
     {TextId::kClassLabel, "Класс"},
     {TextId::kDateLabel, "Дата"},
-    {TextId::kAnswersPageTitle, "Ответы, страница %1 из %2"},
     {TextId::kSheetKey, "Ключ серии: %1"},
     {TextId::kNoFit, "%1 на странице при шрифте %2 пт не помещаются."},
     {TextId::kNoFitAtAll,
