@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "cli/atomic_save.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/pdf_module.h"
@@ -18,6 +17,7 @@
 #include "core/run_model.h"
 #include "core/series_key.h"
 #include "generators/dispatch_table.h"
+#include "save/atomic_save.h"
 
 namespace dc::cli {
 namespace {
@@ -55,6 +55,12 @@ bool Completed(const CardRunResult& result, const RunContext& ctx, std::ostream&
   return false;
 }
 
+// A save's text of the catalogue on one line of `err`, the paths in it shown as TerminalLine
+// shows them.
+void ReportSaveText(const std::string& text, std::ostream& err) {
+  err << "decimal-cards-cli: " << JoinedLines(text) << '\n';
+}
+
 // Both files of a run saved all or nothing, named after the run with `extension`, and listed
 // on `out`.
 int SavePair(const CliOptions& options, const char* extension,
@@ -64,19 +70,21 @@ int SavePair(const CliOptions& options, const char* extension,
       SavedFilesBaseName(options.action, options.beg_number, options.end_number, options.level);
   const std::string cards_name = base + kCardsFileSuffix + extension;
   const std::string answers_name = base + kAnswersFileSuffix + extension;
-  AtomicSave save(options.out_dir);
-  std::string error = save.Stage(cards_name, cards);
-  if (error.empty()) error = save.Stage(answers_name, answers);
-  if (error.empty()) error = save.Publish();
-  for (const std::string& note : save.Notes()) {
-    err << "decimal-cards-cli: " << TerminalLine(note) << '\n';
+  save::AtomicSave save(options.out_dir);
+  auto failure = save.Stage(cards_name, cards);
+  if (!failure) failure = save.Stage(answers_name, answers);
+  if (!failure) failure = save.Publish();
+  for (save::MendNote note : save.Notes()) {
+    for (std::string& name : note.names) name = TerminalLine(name);
+    ReportSaveText(save::MendNoteText(note), err);
   }
-  if (!error.empty()) {
-    err << "decimal-cards-cli: " << TerminalLine(error) << '\n';
+  if (failure) {
+    ReportSaveText(save::SaveFailureText({TerminalLine(failure->path), failure->error}), err);
     return kExitRunFailed;
   }
   errno = 0;
-  out << save.PathOf(cards_name) << '\n' << save.PathOf(answers_name) << '\n';
+  out << TerminalLine(save.PathOf(cards_name)) << '\n'
+      << TerminalLine(save.PathOf(answers_name)) << '\n';
   return FinishOutput(out, err, true);
 }
 

@@ -97,7 +97,39 @@ namespace dc {
   X(kNoMemory, "errno.noMemory")                    \
   X(kNetworkGone, "errno.networkGone")              \
   X(kNetworkTimeout, "errno.networkTimeout")        \
-  X(kNetworkOff, "errno.networkOff")
+  X(kNetworkOff, "errno.networkOff")                \
+  /* Saving a pair; mending a killed save. */       \
+  X(kFolderUnusable, "save.folderUnusable")         \
+  X(kFolderIsFile, "save.folderIsFile")             \
+  X(kFolderNoFiles, "save.folderNoFiles")           \
+  X(kMendFinished, "save.mendFinished")             \
+  X(kMendNotStarted, "save.mendNotStarted")         \
+  X(kMendPutBack, "save.mendPutBack")               \
+  X(kMendLeftAlone, "save.mendLeftAlone")           \
+  /* The sheets: window, saving, printing. */       \
+  X(kSheetsTitle, "sheets.title")                   \
+  X(kSheetsButtonHint, "sheets.buttonHint")         \
+  X(kSheetsPerPage, "sheets.perPage")               \
+  X(kSheetsFontSize, "sheets.fontSize")             \
+  X(kSheetsPoints, "sheets.points")                 \
+  X(kSheetsNameLine, "sheets.nameLine")             \
+  X(kSheetsPageSetup, "sheets.pageSetup")           \
+  X(kSheetsSheet, "sheets.sheet")                   \
+  X(kSheetsPage, "sheets.page")                     \
+  X(kSheetsPageCount, "sheets.pageCount")           \
+  X(kSheetsPrint, "sheets.print")                   \
+  X(kSheetsSavePdf, "sheets.savePdf")               \
+  X(kSheetsClose, "sheets.close")                   \
+  X(kSheetsPreparing, "sheets.preparing")           \
+  X(kSheetsCancel, "sheets.cancel")                 \
+  X(kSheetsSaveTitle, "sheets.saveTitle")           \
+  X(kSheetsSaveCancelled, "sheets.saveCancelled")   \
+  X(kSheetsSaved, "sheets.saved")                   \
+  X(kSheetsToPrinter, "sheets.toPrinter")           \
+  X(kSheetsToFiles, "sheets.toFiles")               \
+  X(kSheetsPrintCancelled, "sheets.printCancelled") \
+  X(kPrintCannotStart, "print.cannotStart")         \
+  X(kPrintFailed, "print.failed")
 
 enum class TextId : uint16_t {
 #define DC_TEXT_ENUM(id, key) id,

@@ -102,6 +102,48 @@ constexpr TextEntry kRussian[] = {
     {TextId::kNetworkGone, "Сетевая папка больше не доступна."},
     {TextId::kNetworkTimeout, "Сетевая папка не отвечает."},
     {TextId::kNetworkOff, "Сетевая папка отключена."},
+
+    // Saving a pair; mending a killed save.
+    {TextId::kFolderUnusable, "Не удалось сохранить файлы в папку \"%1\".\n%2"},
+    {TextId::kFolderIsFile, "Это файл, а не папка."},
+    {TextId::kFolderNoFiles, "На этом диске нельзя создавать файлы."},
+    {TextId::kMendFinished,
+     "Прерванное сохранение успело поставить на место %1; оставленные им скрытые копии "
+     "удалены."},
+    {TextId::kMendNotStarted,
+     "Прерванное сохранение не успело заменить %1; прежние файлы на месте, его временные "
+     "файлы удалены."},
+    {TextId::kMendPutBack,
+     "Прерванное сохранение заменило %1 не до конца; прежние файлы возвращены."},
+    {TextId::kMendLeftAlone,
+     "Прерванное сохранение оставило запись \"%1\", но файлы %2 уже не те, что в ней: они и "
+     "запись оставлены как есть."},
+
+    // The sheets: window, saving, printing.
+    {TextId::kSheetsTitle, "Листы для нарезки"},
+    {TextId::kSheetsButtonHint,
+     "Листы для нарезки: карточки по нескольку на странице и ответы к ним; просмотр, печать, PDF"},
+    {TextId::kSheetsPerPage, "&Карточек на странице:"},
+    {TextId::kSheetsFontSize, "Размер &шрифта:"},
+    {TextId::kSheetsPoints, "%1 пт"},
+    {TextId::kSheetsNameLine, "&Строка «Фамилия, имя, класс, дата»"},
+    {TextId::kSheetsPageSetup, "Параметры стр&аницы…"},
+    {TextId::kSheetsSheet, "&Лист:"},
+    {TextId::kSheetsPage, "Ст&раница:"},
+    {TextId::kSheetsPageCount, "из %1"},
+    {TextId::kSheetsPrint, "&Печать"},
+    {TextId::kSheetsSavePdf, "Сохранить &PDF"},
+    {TextId::kSheetsClose, "&Закрыть"},
+    {TextId::kSheetsPreparing, "Подготовка страниц…"},
+    {TextId::kSheetsCancel, "Отмена"},
+    {TextId::kSheetsSaveTitle, "Сохранение листов в PDF"},
+    {TextId::kSheetsSaveCancelled, "Сохранение отменено: файлы не изменены."},
+    {TextId::kSheetsSaved, "Сохранены файлы: %1 и %2."},
+    {TextId::kSheetsToPrinter, "Листы отправлены на печать."},
+    {TextId::kSheetsToFiles, "Напечатано в файлы: %1 и %2."},
+    {TextId::kSheetsPrintCancelled, "Печать отменена."},
+    {TextId::kPrintCannotStart, "Не удалось начать печать на принтере \"%1\"."},
+    {TextId::kPrintFailed, "Ошибка печати на принтере \"%1\"."},
 };
 
 static_assert(CoversEveryKeyInOrder(kRussian));
