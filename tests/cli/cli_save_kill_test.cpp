@@ -428,49 +428,52 @@ int AsUser(uid_t uid, const std::function<int()>& work) {
 
 // In a folder shared by all (mode 1777, as /tmp), another user plants the names a save's hidden
 // files take, and even a whole record, private to them, that names the teacher's report as the
-// new file of an unfinished save: the teacher's next save moves and removes none of it.
+// new file of an unfinished save: the teacher's next save, as a user or as root (who can read
+// the record), moves and removes none of it.
 TEST(CliSaveLeftovers, AnotherUserOfASharedFolderCannotMakeASaveTouchAFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "files of two other users can be made only by root";
-  constexpr uid_t kTeacher = 4321;
   constexpr uid_t kOther = 1234;
-  TempFolder folder(Scratch());
-  fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
-  ASSERT_EQ(AsUser(kTeacher,
-                   [&] {
-                     WriteFile(folder.path() / "report.pdf", "the report");
-                     return fs::exists(folder.path() / "report.pdf") ? 0 : 1;
-                   }),
-            0);
-  struct stat report {};
-  ASSERT_EQ(::lstat((folder.path() / "report.pdf").c_str(), &report), 0);
-  // Were it trusted, the report would be taken for the new file of a save that did not finish,
-  // and removed.
-  save::SaveRecord record{
-      "dcAbcdEfgh",
-      {{"report.pdf", ".report.pdf.Abcdefgh.part", save::IdentityOf(report), std::nullopt},
-       {"plan.txt", ".plan.txt.Abcdefgh.part", {}, std::nullopt}}};
-  ASSERT_EQ(AsUser(kOther,
-                   [&] {
-                     WriteFile(folder.path() / ".report.pdf.dcbackup99.none", "");
-                     WriteFile(folder.path() / ".plan.txt.dcbackup99.old", "a plan");
-                     const fs::path planted = folder.path() / save::RecordName(record.token);
-                     WriteFile(planted, save::RecordText(record));
-                     return ::chmod(planted.c_str(), 0600);
-                   }),
-            0);
-  const FolderSnapshot before = Snapshot(folder.path());
-  ASSERT_EQ(before.size(), 4u);
+  for (const uid_t teacher : {uid_t{4321}, uid_t{0}}) {
+    SCOPED_TRACE("the teacher's user " + std::to_string(teacher));
+    TempFolder folder(Scratch());
+    fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
+    ASSERT_EQ(AsUser(teacher,
+                     [&] {
+                       WriteFile(folder.path() / "report.pdf", "the report");
+                       return fs::exists(folder.path() / "report.pdf") ? 0 : 1;
+                     }),
+              0);
+    struct stat report {};
+    ASSERT_EQ(::lstat((folder.path() / "report.pdf").c_str(), &report), 0);
+    // Were it trusted, the report would be taken for the new file of a save that did not
+    // finish, and removed.
+    save::SaveRecord record{
+        "dcAbcdEfgh",
+        {{"report.pdf", ".report.pdf.Abcdefgh.part", save::IdentityOf(report), std::nullopt},
+         {"plan.txt", ".plan.txt.Abcdefgh.part", {}, std::nullopt}}};
+    ASSERT_EQ(AsUser(kOther,
+                     [&] {
+                       WriteFile(folder.path() / ".report.pdf.dcbackup99.none", "");
+                       WriteFile(folder.path() / ".plan.txt.dcbackup99.old", "a plan");
+                       const fs::path planted = folder.path() / save::RecordName(record.token);
+                       WriteFile(planted, save::RecordText(record));
+                       return ::chmod(planted.c_str(), 0600);
+                     }),
+              0);
+    const FolderSnapshot before = Snapshot(folder.path());
+    ASSERT_EQ(before.size(), 4u);
 
-  ASSERT_EQ(AsUser(kTeacher,
-                   [&] {
-                     const CliResult next = RunTool(RtfSaveArgs(folder.path(), "7", "2"));
-                     return next.status == kExitOk && WithoutKeyLine(next.err).empty() ? 0 : 1;
-                   }),
-            0);
-  FolderSnapshot after = Snapshot(folder.path());
-  EXPECT_EQ(after.erase(kNextCards), 1u);
-  EXPECT_EQ(after.erase(kNextAnswers), 1u);
-  EXPECT_EQ(after, before);
+    ASSERT_EQ(AsUser(teacher,
+                     [&] {
+                       const CliResult next = RunTool(RtfSaveArgs(folder.path(), "7", "2"));
+                       return next.status == kExitOk && WithoutKeyLine(next.err).empty() ? 0 : 1;
+                     }),
+              0);
+    FolderSnapshot after = Snapshot(folder.path());
+    EXPECT_EQ(after.erase(kNextCards), 1u);
+    EXPECT_EQ(after.erase(kNextAnswers), 1u);
+    EXPECT_EQ(after, before);
+  }
 }
 
 }  // namespace
