@@ -210,8 +210,7 @@ std::optional<SaveFailure> AtomicSave::Publish() {
     }
   }
   ::fsync(folder_fd_);  // the new names on the disk; a folder that cannot be synced is no error
-  // Every new file is in place: the hidden copies and the record go.
-  MendSave(folder_fd_, RecordName(record.token), record, calls_);
+  FinishSave(folder_fd_, RecordName(record.token), record, calls_);
   staged_.clear();
   made_folders_.clear();
   return std::nullopt;

@@ -43,6 +43,17 @@ std::string MendNoteText(const MendNote& note) {
   return Text(TextId::kMendLeftAlone, {note.record, names});
 }
 
+void FinishSave(int folder_fd, const std::string& record_name, const SaveRecord& record,
+                const FileCalls& calls) {
+  for (const RecordedFile& file : record.files) {
+    const std::string companion = CompanionName(file.name, record.token);
+    if (Is(IdentityAt(folder_fd, companion), file.old_file)) {
+      calls.remove(folder_fd, companion.c_str());
+    }
+  }
+  calls.remove(folder_fd, record_name.c_str());
+}
+
 MendNote MendSave(int folder_fd, const std::string& record_name, const SaveRecord& record,
                   const FileCalls& calls) {
   MendNote note;
@@ -52,45 +63,42 @@ MendNote MendSave(int folder_fd, const std::string& record_name, const SaveRecor
     note.names.push_back(file.name);
     finished = finished && Is(IdentityAt(folder_fd, file.name), file.new_file);
   }
-  std::vector<std::string> left;
   if (finished) {
-    for (const RecordedFile& file : record.files) {
-      const std::string companion = CompanionName(file.name, record.token);
-      if (Is(IdentityAt(folder_fd, companion), file.old_file)) {
-        calls.remove(folder_fd, companion.c_str());
-      }
-    }
-  } else {
-    bool any_replaced = false;
-    for (const RecordedFile& file : record.files) {
-      const std::string companion = CompanionName(file.name, record.token);
-      const auto current = IdentityAt(folder_fd, file.name);
-      const bool old_kept = Is(IdentityAt(folder_fd, companion), file.old_file);
-      bool done = true;
-      if (Is(current, file.new_file)) {
-        any_replaced = true;
-        if (!file.old_file) {
-          done = calls.remove(folder_fd, file.name.c_str()) == 0;
-        } else {
-          // The old file over the new one, in one step.
-          done = old_kept && calls.rename(folder_fd, companion.c_str(), file.name.c_str()) == 0;
-        }
-      } else {
-        if (Is(IdentityAt(folder_fd, file.temporary), file.new_file)) {
-          calls.remove(folder_fd, file.temporary.c_str());
-        }
-        if (old_kept && Is(current, file.old_file)) {
-          calls.remove(folder_fd, companion.c_str());  // a second link: the file has its name
-        } else if (old_kept && !current) {
-          done = calls.rename_to_free_name(folder_fd, companion.c_str(), file.name.c_str()) == 0;
-        } else if (old_kept) {
-          done = false;  // another file has taken the name since: neither is touched
-        }
-      }
-      if (!done) left.push_back(file.name);
-    }
-    note.outcome = any_replaced ? MendNote::Outcome::kPutBack : MendNote::Outcome::kNotStarted;
+    FinishSave(folder_fd, record_name, record, calls);
+    return note;
   }
+  // Back to the old pair, file by file; the record goes last, so that a kill in between
+  // leaves a state this mends again.
+  std::vector<std::string> left;
+  bool any_replaced = false;
+  for (const RecordedFile& file : record.files) {
+    const std::string companion = CompanionName(file.name, record.token);
+    const auto current = IdentityAt(folder_fd, file.name);
+    const bool old_kept = Is(IdentityAt(folder_fd, companion), file.old_file);
+    bool done = true;
+    if (Is(current, file.new_file)) {
+      any_replaced = true;
+      if (!file.old_file) {
+        done = calls.remove(folder_fd, file.name.c_str()) == 0;
+      } else {
+        // The old file over the new one, in one step.
+        done = old_kept && calls.rename(folder_fd, companion.c_str(), file.name.c_str()) == 0;
+      }
+    } else {
+      if (Is(IdentityAt(folder_fd, file.temporary), file.new_file)) {
+        calls.remove(folder_fd, file.temporary.c_str());
+      }
+      if (old_kept && Is(current, file.old_file)) {
+        calls.remove(folder_fd, companion.c_str());  // a second link: the file has its name
+      } else if (old_kept && !current) {
+        done = calls.rename_to_free_name(folder_fd, companion.c_str(), file.name.c_str()) == 0;
+      } else if (old_kept) {
+        done = false;  // another file has taken the name since: neither is touched
+      }
+    }
+    if (!done) left.push_back(file.name);
+  }
+  note.outcome = any_replaced ? MendNote::Outcome::kPutBack : MendNote::Outcome::kNotStarted;
   if (!left.empty()) {
     note.outcome = MendNote::Outcome::kLeftAlone;
     note.names = left;

@@ -33,6 +33,11 @@ std::string MendNoteText(const MendNote& note);
 MendNote MendSave(int folder_fd, const std::string& record_name, const SaveRecord& record,
                   const FileCalls& calls = {});
 
+// Ends the save of `record` once every new file is in place: removes the hidden copies of the
+// old files (each only when it is the very file recorded), then the record.
+void FinishSave(int folder_fd, const std::string& record_name, const SaveRecord& record,
+                const FileCalls& calls = {});
+
 // Finds the records that killed saves left in the folder and mends each save (MendSave). Any
 // file that is not such a record is left alone, whatever its name. Returns one note for each
 // save found. The caller holds the folder's save lock.
