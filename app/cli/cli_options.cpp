@@ -60,8 +60,8 @@ std::optional<std::string> ReadChoice(const std::string& name, const std::string
 std::optional<std::string> CheckOutputFolder(const std::string& folder, bool create) {
   const auto problem = save::CheckSaveFolder(folder, create);
   if (!problem) return std::nullopt;
-  return JoinedLines(save::SaveFolderProblemText({TerminalLine(folder), problem->error,
-                                                  problem->is_file, problem->takes_no_files}));
+  return JoinedLines(save::SaveFolderProblemText(
+      {TerminalLine(folder), problem->error, problem->is_file, problem->takes_no_files}));
 }
 
 // The set, level and range of a series key. --set and --level may be given too, and must then

@@ -226,5 +226,26 @@ TEST(CliSave, AModeThatCannotBeKeptFailsTheSave) {
   EXPECT_EQ(answers.st_mode & 07777, 0600u);
 }
 
+// A missing folder is made by the save that writes into it, and taken away again, with the
+// parents it made, when that save fails: here the disk fills up while the answers are written.
+TEST(CliSave, AFailedSaveTakesAwayTheFoldersItMade) {
+  TempFolder folder;
+  const fs::path out = folder.path() / "2024" / "5Б";
+  {
+    save::AtomicSave save(out.string());
+    ASSERT_FALSE(save.Stage(kRtfCardsName, {"new cards"}));
+    EXPECT_TRUE(fs::is_directory(out));
+    const auto failure = save.StageStream(kRtfAnswersName, [](int fd) {
+      save::WriteAll(fd, "new ans");
+      return ENOSPC;
+    });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(save::SaveFailureText(*failure), "Не удалось записать файл \"" +
+                                                   (out / kRtfAnswersName).string() +
+                                                   "\".\nНа диске не осталось места.");
+  }
+  EXPECT_EQ(folder.FileCount(), 0u);
+}
+
 }  // namespace
 }  // namespace dc::cli

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
+#include <cstdlib>
 
 namespace dc::test {
 namespace {
@@ -29,18 +29,24 @@ std::vector<PdfWordPage> PdfWords(const std::filesystem::path& pdf) {
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) html.append(buffer, n);
     if (::pclose(pipe) != 0) return {};
   }
-  static const std::regex tag(
-      "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" "
-      "yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
   std::vector<PdfWordPage> pages;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
-       ++it) {
-    const std::smatch& match = *it;
-    if (match[1].matched) {
-      pages.push_back({std::stod(match[1]), std::stod(match[2]), {}});
-    } else if (!pages.empty()) {
-      pages.back().words.push_back({std::stod(match[3]), std::stod(match[4]), std::stod(match[5]),
-                                    std::stod(match[6]), Unescaped(match[7])});
+  // The value of `name="…"` in the tag that starts at `at`.
+  const auto attribute = [&html](size_t at, const std::string& name) {
+    const size_t start = html.find(name + "=\"", at);
+    if (start == std::string::npos) return 0.0;
+    return std::strtod(html.c_str() + start + name.size() + 2, nullptr);
+  };
+  for (size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    if (html.compare(at, 6, "<page ") == 0) {
+      pages.push_back({attribute(at, "width"), attribute(at, "height"), {}});
+    } else if (html.compare(at, 6, "<word ") == 0 && !pages.empty()) {
+      const size_t text_start = html.find('>', at) + 1;
+      const size_t text_end = html.find("</word>", text_start);
+      if (text_start == 0 || text_end == std::string::npos) break;
+      pages.back().words.push_back({attribute(at, "xMin"), attribute(at, "yMin"),
+                                    attribute(at, "xMax"), attribute(at, "yMax"),
+                                    Unescaped(html.substr(text_start, text_end - text_start))});
+      at = text_end;
     }
   }
   return pages;
