@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "cli/atomic_save.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/pdf_module.h"
@@ -17,10 +16,12 @@
 #include "core/rtf_writer.h"
 #include "core/run_model.h"
 #include "core/series_key.h"
+#include "core/system_error_text.h"
 #include "core/text_buffer.h"
 #include "core/text_output.h"
 #include "core/texts.h"
 #include "generators/dispatch_table.h"
+#include "save/atomic_save.h"
 
 namespace dc::cli {
 namespace {
@@ -36,7 +37,7 @@ int FinishOutput(std::ostream& out, std::ostream& err, bool saved = false) {
   out.flush();
   if (out) return kExitOk;
   const int error = errno;
-  std::string text = Text(TextId::kCliCannotPrint, {std::strerror(error)});
+  std::string text = Text(TextId::kCliCannotPrint, {SystemErrorText(error)});
   if (saved) text += Text(TextId::kCliFilesSavedAnyway);
   ErrorLine(err, text);
   return kExitRunFailed;
@@ -49,19 +50,28 @@ bool Completed(const CardRun& run, const RunContext& ctx, std::ostream& err) {
   return false;
 }
 
+// A save's text of the catalogue on one line of `err`, the paths in it shown as TerminalLine
+// shows them.
+void ReportSaveText(const std::string& text, std::ostream& err) {
+  err << "decimal-cards-cli: " << JoinedLines(text) << '\n';
+}
+
 // The files of a run saved all or nothing, and listed on `out`.
 int SaveFiles(const CliOptions& options,
               const std::vector<std::pair<std::string, std::vector<std::string_view>>>& files,
               std::ostream& out, std::ostream& err) {
-  AtomicSave save(options.out_dir);
-  std::string error;
+  save::AtomicSave save(options.out_dir);
+  std::optional<save::SaveFailure> failure;
   for (const auto& [name, contents] : files) {
-    if (error.empty()) error = save.Stage(name, contents);
+    if (!failure) failure = save.Stage(name, contents);
   }
-  if (error.empty()) error = save.Publish();
-  for (const std::string& note : save.Notes()) ErrorLine(err, note);
-  if (!error.empty()) {
-    ErrorLine(err, error);
+  if (!failure) failure = save.Publish();
+  for (save::MendNote note : save.Notes()) {
+    for (std::string& name : note.names) name = TerminalLine(name);
+    ReportSaveText(save::MendNoteText(note), err);
+  }
+  if (failure) {
+    ReportSaveText(save::SaveFailureText({TerminalLine(failure->path), failure->error}), err);
     return kExitRunFailed;
   }
   errno = 0;

@@ -12,9 +12,10 @@
 #include <initializer_list>
 #include <system_error>
 
-#include "cli/unique_file.h"
+#include "cli/terminal_text.h"
 #include "core/run_limits.h"
 #include "core/texts.h"
+#include "save/save_folder.h"
 
 namespace dc::cli {
 namespace {
@@ -60,36 +61,13 @@ std::optional<std::string> ReadChoice(const std::string& name, const std::string
   return T(TextId::kCliChoice, {name, list, text});
 }
 
-// Why the folder cannot take the files, or nothing. A missing folder is created, with its
-// parents, when `create` is set.
+// Why the folder cannot take the files, or nothing. Nothing is made here: a missing folder is
+// made by the save, when `create` is set.
 std::optional<std::string> CheckOutputFolder(const std::string& folder, bool create) {
-  std::error_code error;
-  const auto status = std::filesystem::status(folder, error);
-  if (status.type() == std::filesystem::file_type::not_found && create) {
-    if (!std::filesystem::create_directories(folder, error) && error) {
-      return T(TextId::kCliFolderError, {folder, error.message()});
-    }
-  } else if (status.type() == std::filesystem::file_type::not_found) {
-    return T(TextId::kCliNoFolder, {folder});
-  } else if (error) {
-    return T(TextId::kCliFolderError, {folder, error.message()});
-  } else if (status.type() != std::filesystem::file_type::directory) {
-    return T(TextId::kCliNotAFolder, {folder});
-  }
-  // Permissions alone do not tell (root, read-only mounts, pseudo file systems): try it.
-  const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  int open_error = folder_fd < 0 ? errno : 0;
-  std::string probe;
-  const int fd =
-      folder_fd < 0 ? -1 : CreateUniqueFile(folder_fd, ".decimal-cards-probe-", "", probe);
-  if (fd < 0 && open_error == 0) open_error = errno;
-  if (fd >= 0) {
-    ::close(fd);
-    ::unlinkat(folder_fd, probe.c_str(), 0);
-  }
-  if (folder_fd >= 0) ::close(folder_fd);
-  if (fd < 0) return T(TextId::kCliFolderNotWritable, {folder, std::strerror(open_error)});
-  return std::nullopt;
+  const auto problem = save::CheckSaveFolder(folder, create);
+  if (!problem) return std::nullopt;
+  return JoinedLines(save::SaveFolderProblemText(
+      {TerminalLine(folder), problem->error, problem->is_file, problem->takes_no_files}));
 }
 
 // The values as typed, before they are read.

@@ -70,4 +70,12 @@ std::string TerminalLine(std::string_view text) {
   return out;
 }
 
+std::string JoinedLines(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  for (char& c : text) {
+    if (c == '\n') c = ' ';
+  }
+  return TerminalLine(text);
+}
+
 }  // namespace dc::cli

@@ -11,4 +11,9 @@ namespace dc::cli {
 // start a new line. Trailing line ends and blanks are dropped. Valid UTF-8 text is kept as it is.
 std::string TerminalLine(std::string_view text);
 
+// A text of the catalogue, which may run over several lines, on one terminal line: each line
+// end becomes a blank. What was put into the text (a path, an argument) must have been made
+// safe with TerminalLine first.
+std::string JoinedLines(std::string text);
+
 }  // namespace dc::cli

@@ -1,13 +1,19 @@
-// Reading and writing the settings file's text against a floor that copies the text once and
-// counts its lines. The counters give the median processor time of each side, their ratio, and the
-// peak memory the settings code takes beside the text, as a multiple of the text's size.
+// Reading and writing the settings file on the disk (LoadSettings at start, SaveSettings at
+// close) against a floor that reads the same file and writes it back whole, replacing it in one
+// step as SaveSettings does. The counters give the median processor time of each side, their
+// ratio, and the peak memory the settings code takes, as a multiple of the file's size.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <QString>
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -74,33 +80,77 @@ double Seconds(Work work) {
   return ThreadSeconds() - start;
 }
 
+// The whole file into memory, as a plain reader takes it.
+std::string ReadWhole(const std::string& path) {
+  std::string bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char buffer[64 * 1024];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// The bytes written to a new file beside `path`, flushed to the disk and renamed over it.
+void ReplaceWhole(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".copy";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+  ::fsync(fd);
+  ::close(fd);
+  std::rename(temporary.c_str(), path.c_str());
+}
+
+// A settings file in a folder of its own, removed at the end.
+class SettingsFile {
+ public:
+  explicit SettingsFile(const std::string& text) {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("dc_settings_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    path_ = (folder_ / "decimal-cards.INI").string();
+    ReplaceWhole(path_, text);
+  }
+  ~SettingsFile() { std::filesystem::remove_all(folder_); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::string path_;
+};
+
 // Arg 0: blank lines; arg 1: a key on every line.
-void BM_SettingsAgainstCopy(benchmark::State& state) {
+void BM_SettingsFileAgainstCopy(benchmark::State& state) {
   const std::string text = Text(static_cast<int>(state.range(0)));
+  const SettingsFile file(text);
+  const QString path = QString::fromStdString(file.Path());
   std::vector<double> floor_times, settings_times;
-  size_t peak_beside_text = 0;
+  size_t peak = 0;
   for (auto _ : state) {
     floor_times.push_back(Seconds([&] {
-      const std::string copy = text;
-      benchmark::DoNotOptimize(std::count(copy.begin(), copy.end(), '\n'));
+      const std::string bytes = ReadWhole(file.Path());
+      ReplaceWhole(file.Path(), bytes);
     }));
     const size_t before = live_bytes;
     peak_bytes = before;
     settings_times.push_back(Seconds([&] {
-      const Settings read = ReadSettings(text);
-      const std::string written = WriteSettings(text, Settings{2, 3, 4, 2});
+      const Settings read = LoadSettings(path);
       benchmark::DoNotOptimize(read);
-      benchmark::DoNotOptimize(written.size());
+      SaveSettings(path, Settings{2, 3, 4, 2});
     }));
-    peak_beside_text = std::max(peak_beside_text, peak_bytes - before);
+    peak = std::max(peak, peak_bytes - before);
   }
+  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(file.Path()));
   state.counters["floor_ms"] = Median(floor_times) * 1e3;
   state.counters["settings_ms"] = Median(settings_times) * 1e3;
   state.counters["ratio"] = Median(settings_times) / Median(floor_times);
-  state.counters["peak_per_text_byte"] =
-      static_cast<double>(peak_beside_text) / static_cast<double>(text.size());
+  state.counters["peak_per_file_byte"] =
+      static_cast<double>(peak) / static_cast<double>(text.size());
 }
-BENCHMARK(BM_SettingsAgainstCopy)->Arg(0)->Arg(1)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsFileAgainstCopy)->Arg(0)->Arg(1)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dc::shell

@@ -575,10 +575,7 @@ void TForm1::SheetsButtonClick() {
       shown_run_.action, shown_run_.beg_number, shown_run_.end_number, shown_run_.level));
   const QString key =
       last_run_key_ ? QString::fromStdString(FormatSeriesKey(*last_run_key_)) : QString();
-  auto* preview = new SheetPreview(shown_model_, base, RecentFolder(settings_path_), this);
-  preview->on_folder_used = [path = settings_path_](const QString& folder) {
-    RememberFolder(path, folder);
-  };
+  auto* preview = new SheetPreview(shown_model_, base, *dialogs_, this);
   preview->setAttribute(Qt::WA_DeleteOnClose);
   preview->open();
 }

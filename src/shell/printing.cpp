@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/file_names.h"
+#include "shell/catalogue_text.h"
 #include "shell/dialogs.h"
 #include "shell/document_view.h"
 
@@ -72,8 +73,7 @@ bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFon
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (error)
-      *error =
-          QStringLiteral("Не удалось начать печать на принтере \"%1\".").arg(printer.printerName());
+      *error = CatalogueText(TextId::kPrintCannotStart, {printer.printerName().toStdString()});
     return false;
   }
   painter.setFont(font);
@@ -111,50 +111,50 @@ bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFon
   }
   const bool ended = painter.end();
   if (!ended || printer.printerState() == QPrinter::Error) {
-    if (error)
-      *error = QStringLiteral("Ошибка печати на принтере \"%1\".").arg(printer.printerName());
+    if (error) *error = CatalogueText(TextId::kPrintFailed, {printer.printerName().toStdString()});
     return false;
   }
   return true;
 }
 
-QString AnswersFileBeside(const QString& cards_file) {
-  const QFileInfo file(cards_file);
-  const QString folder = cards_file.left(cards_file.size() - file.fileName().size());
-  const QString suffix = file.suffix();
-  QString name = folder + file.completeBaseName() + QString::fromUtf8(kAnswersFileSuffix);
-  if (!suffix.isEmpty()) name += QLatin1Char('.') + suffix;
-  return name;
+PrintOutcome PrintCardsAndAnswers(QPrinter& printer, const PrintJob& cards, const PrintJob& answers,
+                                  QString* error) {
+  const QString chosen_file = printer.outputFileName();
+  PrintOutcome outcome;
+  if (!chosen_file.isEmpty()) {
+    outcome.cards_file = chosen_file;
+    outcome.answers_file = QString::fromStdString(AnswersFileBeside(chosen_file.toStdString()));
+  }
+  const struct {
+    const PrintJob& job;
+    const QString& file;
+  } jobs[] = {{cards, outcome.cards_file}, {answers, outcome.answers_file}};
+  error->clear();
+  for (const auto& [job, file] : jobs) {
+    printer.setDocName(job.name);
+    if (!chosen_file.isEmpty()) printer.setOutputFileName(file);
+    const bool printed = job.paint(printer, error);
+    if (!chosen_file.isEmpty()) printer.setOutputFileName(chosen_file);
+    if (!printed) return {};
+  }
+  outcome.printed = true;
+  return outcome;
 }
 
 PrintOutcome PrintDocuments(QWidget* parent, ShellDialogs& dialogs, QPrinter& printer,
                             const Document& cards, const Document& answers, const QFont& font) {
   if (!dialogs.ChoosePrinter(parent, printer)) return {};
-  // A printer that writes a file would write both jobs into the one file the user chose,
-  // the answers over the cards: the answers get a file of their own beside it.
-  const QString chosen_file = printer.outputFileName();
-  struct Job {
-    QString name;
-    const Document& document;
-    QString file;
+  const auto lines_of = [&font](const Document& document) {
+    return [&font, &document](QPrinter& job_printer, QString* error) {
+      return PrintLines(job_printer, LineTexts(document), font, error);
+    };
   };
-  const Job jobs[] = {
-      {QStringLiteral("Карточки"), cards, chosen_file},
-      {QStringLiteral("Ответы"), answers,
-       chosen_file.isEmpty() ? QString() : AnswersFileBeside(chosen_file)},
-  };
-  for (const Job& job : jobs) {
-    printer.setDocName(job.name);
-    if (!chosen_file.isEmpty()) printer.setOutputFileName(job.file);
-    QString error;
-    const bool printed = PrintLines(printer, LineTexts(job.document), font, &error);
-    if (!chosen_file.isEmpty()) printer.setOutputFileName(chosen_file);
-    if (!printed) {
-      dialogs.ShowError(parent, error);
-      return {};
-    }
-  }
-  return {true, jobs[0].file, jobs[1].file};
+  QString error;
+  const PrintOutcome outcome =
+      PrintCardsAndAnswers(printer, {CatalogueText(TextId::kCardsTitle), lines_of(cards)},
+                           {CatalogueText(TextId::kAnswersTitle), lines_of(answers)}, &error);
+  if (!error.isEmpty()) dialogs.ShowError(parent, error);
+  return outcome;
 }
 
 }  // namespace dc::shell

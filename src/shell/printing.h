@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/document.h"
@@ -23,15 +24,28 @@ void SetUpPrintPage(QPrinter& printer);
 bool PrintLines(QPrinter& printer, const std::vector<QString>& lines, const QFont& font,
                 QString* error);
 
-// Where the answers go when the printer writes the cards into `cards_file`: beside it, with
-// "_ответы" added before the extension.
-QString AnswersFileBeside(const QString& cards_file);
-
 struct PrintOutcome {
   bool printed = false;  // both jobs went out
   QString cards_file;    // the files written, when the printer writes into files
   QString answers_file;
 };
+
+// One of the two jobs of a print: its name, and what paints it onto the printer. `paint`
+// returns false when the job failed (`error` then says why) or was stopped (`error` left
+// empty).
+struct PrintJob {
+  QString name;
+  std::function<bool(QPrinter& printer, QString* error)> paint;
+};
+
+// Prints the cards and then the answers as two jobs on the printer the user chose; the
+// answers are not printed when the cards fail. `error` tells why a job failed, and is left
+// empty when both printed or the user stopped them. A printer that writes a file would write both
+// jobs into the one file the user named, the answers over the cards: the answers go into a
+// file of their own beside it (dc::AnswersFileBeside), and the printer keeps the file the user
+// named for the next print.
+PrintOutcome PrintCardsAndAnswers(QPrinter& printer, const PrintJob& cards, const PrintJob& answers,
+                                  QString* error);
 
 // Asks for the printer, then prints the cards and the answers as two jobs. An error is shown
 // and ends the command.

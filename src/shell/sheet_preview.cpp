@@ -3,24 +3,25 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <cerrno>
 
 #include "core/file_names.h"
+#include "save/atomic_save.h"
 #include "sheet/sheet_pdf.h"
+#include "shell/catalogue_text.h"
+#include "shell/descriptor_device.h"
+#include "shell/dialogs.h"
 #include "shell/printing.h"
 #include "shell/sheet_page_view.h"
 
@@ -32,23 +33,13 @@ namespace {
 constexpr int kProgressDelayMilliseconds = 400;
 constexpr int kPagesWorthProgress = 50;
 
-const QString kCardsTitle = QStringLiteral("Карточки");
-const QString kAnswersTitle = QStringLiteral("Ответы");
-
-QString WriteError(const QString& path, const QString& reason) {
-  return QStringLiteral("Не удалось записать файл \"%1\".\n%2")
-      .arg(QDir::toNativeSeparators(path), reason);
-}
-
 }  // namespace
 
 QPushButton* MakeSheetsButton(QWidget* parent) {
   auto* button = new QPushButton(parent);
   button->setObjectName(QStringLiteral("SheetsButton"));
-  button->setToolTip(
-      QStringLiteral("Листы для нарезки: карточки по нескольку на странице и "
-                     "ответы к ним; просмотр, печать, PDF"));
-  button->setAccessibleName(QStringLiteral("Листы для нарезки"));
+  button->setToolTip(CatalogueText(TextId::kSheetsButtonHint));
+  button->setAccessibleName(CatalogueText(TextId::kSheetsTitle));
   button->setIcon(
       QIcon::fromTheme(QStringLiteral("document-print-preview"),
                        button->style()->standardIcon(QStyle::SP_FileDialogContentsView)));
@@ -56,22 +47,13 @@ QPushButton* MakeSheetsButton(QWidget* parent) {
   return button;
 }
 
-QString AnswersPdfBeside(const QString& cards_path) {
-  const QString cards_ending = QString::fromUtf8(kCardsFileSuffix) + QStringLiteral(".pdf");
-  if (cards_path.endsWith(cards_ending, Qt::CaseInsensitive)) {
-    return cards_path.left(cards_path.size() - cards_ending.size()) +
-           QString::fromUtf8(kAnswersFileSuffix) + QStringLiteral(".pdf");
-  }
-  return AnswersFileBeside(cards_path);
-}
-
-SheetPreview::SheetPreview(const CardRun& run, const QString& base_name,
-                           const QString& start_folder, QWidget* parent)
+SheetPreview::SheetPreview(const CardRun& run, const QString& base_name, ShellDialogs& dialogs,
+                           QWidget* parent)
     : QDialog(parent),
       run_(run),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       base_name_(base_name),
-      folder_(start_folder) {
+      dialogs_(dialogs) {
   printer_->setPageLayout(QPageLayout(settings_.page_size, QPageLayout::Portrait, settings_.margins,
                                       QPageLayout::Millimeter));
   BuildControls();
@@ -82,7 +64,7 @@ SheetPreview::~SheetPreview() = default;
 
 void SheetPreview::BuildControls() {
   setObjectName(QStringLiteral("SheetPreview"));
-  setWindowTitle(QStringLiteral("Листы для нарезки"));
+  setWindowTitle(CatalogueText(TextId::kSheetsTitle));
 
   PerPageChoice = new QComboBox(this);
   PerPageChoice->setObjectName(QStringLiteral("PerPageChoice"));
@@ -93,18 +75,18 @@ void SheetPreview::BuildControls() {
   FontSizeChoice = new QComboBox(this);
   FontSizeChoice->setObjectName(QStringLiteral("FontSizeChoice"));
   for (const int size : sheet::kFontSizeChoices) {
-    FontSizeChoice->addItem(QStringLiteral("%1 пт").arg(size), size);
+    FontSizeChoice->addItem(CatalogueText(TextId::kSheetsPoints, {size}), size);
   }
   FontSizeChoice->setCurrentIndex(FontSizeChoice->findData(settings_.font_size));
-  NameLineBox = new QCheckBox(QStringLiteral("&Строка «Фамилия, имя, класс, дата»"), this);
+  NameLineBox = new QCheckBox(CatalogueText(TextId::kSheetsNameLine), this);
   NameLineBox->setObjectName(QStringLiteral("NameLineBox"));
   NameLineBox->setChecked(settings_.name_line);
-  PageSetupButton = new QPushButton(QStringLiteral("Параметры стр&аницы…"), this);
+  PageSetupButton = new QPushButton(CatalogueText(TextId::kSheetsPageSetup), this);
   PageSetupButton->setObjectName(QStringLiteral("PageSetupButton"));
 
   auto* settings = new QFormLayout;
-  settings->addRow(QStringLiteral("&Карточек на странице:"), PerPageChoice);
-  settings->addRow(QStringLiteral("Размер &шрифта:"), FontSizeChoice);
+  settings->addRow(CatalogueText(TextId::kSheetsPerPage), PerPageChoice);
+  settings->addRow(CatalogueText(TextId::kSheetsFontSize), FontSizeChoice);
   settings->addRow(NameLineBox);
   settings->addRow(PageSetupButton);
 
@@ -121,17 +103,17 @@ void SheetPreview::BuildControls() {
 
   SheetChoice = new QComboBox(this);
   SheetChoice->setObjectName(QStringLiteral("SheetChoice"));
-  SheetChoice->addItem(kCardsTitle);
-  SheetChoice->addItem(kAnswersTitle);
+  SheetChoice->addItem(CatalogueText(TextId::kCardsTitle));
+  SheetChoice->addItem(CatalogueText(TextId::kAnswersTitle));
   PageField = new QSpinBox(this);
   PageField->setObjectName(QStringLiteral("PageField"));
   PageCountLabel = new QLabel(this);
   PageCountLabel->setObjectName(QStringLiteral("PageCountLabel"));
-  settings->addRow(QStringLiteral("&Лист:"), SheetChoice);
+  settings->addRow(CatalogueText(TextId::kSheetsSheet), SheetChoice);
   auto* pages = new QHBoxLayout;
   pages->addWidget(PageField);
   pages->addWidget(PageCountLabel);
-  auto* page_label = new QLabel(QStringLiteral("Ст&раница:"), this);
+  auto* page_label = new QLabel(CatalogueText(TextId::kSheetsPage), this);
   page_label->setBuddy(PageField);
   settings->addRow(page_label, pages);
 
@@ -140,13 +122,13 @@ void SheetPreview::BuildControls() {
   StatusLabel->setWordWrap(true);
   settings->addRow(StatusLabel);
 
-  PrintButton = new QPushButton(QStringLiteral("&Печать"), this);
+  PrintButton = new QPushButton(CatalogueText(TextId::kSheetsPrint), this);
   PrintButton->setObjectName(QStringLiteral("PrintButton"));
   PrintButton->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-  SavePdfButton = new QPushButton(QStringLiteral("Сохранить &PDF"), this);
+  SavePdfButton = new QPushButton(CatalogueText(TextId::kSheetsSavePdf), this);
   SavePdfButton->setObjectName(QStringLiteral("SavePdfButton"));
   SavePdfButton->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
-  auto* close = new QPushButton(QStringLiteral("&Закрыть"), this);
+  auto* close = new QPushButton(CatalogueText(TextId::kSheetsClose), this);
   close->setObjectName(QStringLiteral("CloseButton"));
   auto* actions = new QVBoxLayout;
   actions->addLayout(settings);
@@ -171,8 +153,7 @@ void SheetPreview::BuildControls() {
   connect(TakeFittingButton, &QPushButton::clicked, this,
           [this] { PerPageChoice->setCurrentIndex(PerPageChoice->findData(largest_fitting_)); });
   connect(PageSetupButton, &QPushButton::clicked, this, [this] {
-    QPageSetupDialog dialog(printer_.get(), this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!dialogs_.ChoosePageSetup(this, *printer_)) return;
     settings_.page_size = printer_->pageLayout().pageSize();
     settings_.margins = printer_->pageLayout().margins(QPageLayout::Millimeter);
     Relayout();
@@ -199,13 +180,13 @@ void SheetPreview::Relayout() {
   TakeFittingButton->setVisible(!fits && largest_fitting_ > 0);
   if (!fits) {
     FitLabel->setText(sheet::NoFitText(*layout_));
-    TakeFittingButton->setText(QStringLiteral("Взять по %1 на странице").arg(largest_fitting_));
+    TakeFittingButton->setText(CatalogueText(TextId::kTakeFitting, {largest_fitting_}));
   }
   PrintButton->setEnabled(fits);
   SavePdfButton->setEnabled(fits);
   const int pages = layout_->PageCount(ShownSheet());
   PageField->setRange(1, pages);
-  PageCountLabel->setText(QStringLiteral("из %1").arg(pages));
+  PageCountLabel->setText(CatalogueText(TextId::kSheetsPageCount, {pages}));
   ShowPage(PageField->value() - 1);
 }
 
@@ -221,8 +202,8 @@ void SheetPreview::ShowPage(int page) {
 bool SheetPreview::WithProgress(int pages,
                                 const std::function<bool(const std::function<bool(int)>&)>& paint) {
   if (pages < kPagesWorthProgress) return paint([](int) { return true; });
-  QProgressDialog progress(QStringLiteral("Подготовка страниц…"), QStringLiteral("Отмена"), 0,
-                           pages, this);
+  QProgressDialog progress(CatalogueText(TextId::kSheetsPreparing),
+                           CatalogueText(TextId::kSheetsCancel), 0, pages, this);
   progress.setWindowTitle(windowTitle());
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(kProgressDelayMilliseconds);
@@ -235,127 +216,120 @@ bool SheetPreview::WithProgress(int pages,
   return finished && !progress.wasCanceled();
 }
 
-bool SheetPreview::WritePdfPair(const QString& cards_path, const QString& answers_path,
-                                QString* error) {
-  QSaveFile cards_file(cards_path);
-  QSaveFile answers_file(answers_path);
-  const auto fail = [&](QSaveFile& file) {
-    if (error) *error = WriteError(file.fileName(), file.errorString());
-    cards_file.cancelWriting();
-    answers_file.cancelWriting();
-    return false;
-  };
-  if (!cards_file.open(QIODevice::WriteOnly)) return fail(cards_file);
-  if (!answers_file.open(QIODevice::WriteOnly)) return fail(answers_file);
+bool SheetPreview::WritePdfPair(const QString& cards_path, QString* error) {
+  const QFileInfo cards(cards_path);
+  const std::string cards_name = QFile::encodeName(cards.fileName()).toStdString();
+  const std::string answers_name = AnswersFileBeside(cards_name);
+  save::AtomicSave save(QFile::encodeName(cards.absolutePath()).toStdString());
   const int cards_pages = layout_->PageCount(sheet::SheetKind::kCards);
   const int all_pages = cards_pages + layout_->PageCount(sheet::SheetKind::kAnswers);
-  bool painted = true;
-  const bool finished = WithProgress(all_pages, [&](const std::function<bool(int)>& step) {
-    painted =
-        sheet::WriteSheetPdf(cards_file, *layout_, sheet::SheetKind::kCards, kCardsTitle, step) &&
-        sheet::WriteSheetPdf(answers_file, *layout_, sheet::SheetKind::kAnswers, kAnswersTitle,
-                             [&](int done) { return step(cards_pages + done); });
-    return painted;
+  std::optional<save::SaveFailure> failure;
+  bool stopped = false;
+  WithProgress(all_pages, [&](const std::function<bool(int)>& step) {
+    // Each sheet goes straight into its file: 1,700 pages are never held in memory.
+    const auto stage = [&](const std::string& name, sheet::SheetKind kind, const QString& title,
+                           int pages_before) {
+      return save.StageStream(name, [&](int fd) {
+        DescriptorDevice file(fd);
+        const bool painted = sheet::WriteSheetPdf(file, *layout_, kind, title, [&](int done) {
+          stopped = stopped || !step(pages_before + done);
+          return !stopped;
+        });
+        if (file.Error() != 0) return file.Error();
+        if (stopped) return ECANCELED;
+        return painted ? 0 : EIO;
+      });
+    };
+    failure = stage(cards_name, sheet::SheetKind::kCards, CatalogueText(TextId::kCardsTitle), 0);
+    if (!failure) {
+      failure = stage(answers_name, sheet::SheetKind::kAnswers,
+                      CatalogueText(TextId::kAnswersTitle), cards_pages);
+    }
+    if (!failure) failure = save.Publish();
+    return !failure;
   });
-  if (!finished) {
-    if (error) error->clear();
-    cards_file.cancelWriting();
-    answers_file.cancelWriting();
-    return false;
+  if (!failure) return true;
+  if (error) {
+    *error = stopped
+                 ? QString()
+                 : QString::fromStdString(save::SaveFailureText(
+                       {QFile::decodeName(failure->path.c_str()).toStdString(), failure->error}));
   }
-  if (!cards_file.commit()) return fail(cards_file);
-  if (!answers_file.commit()) return fail(answers_file);
-  return true;
+  return false;
 }
 
 void SheetPreview::SavePdf() {
-  QFileDialog dialog(this, QStringLiteral("Сохранение листов в PDF"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("Все файлы (*)")});
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  dialog.setDirectory(folder_.isEmpty() ? QDir::currentPath() : folder_);
-  dialog.selectFile(base_name_ + QString::fromUtf8(kCardsFileSuffix) + QStringLiteral(".pdf"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString cards_path = dialog.selectedFiles().first();
-  const QString answers_path = AnswersPdfBeside(cards_path);
-  folder_ = QFileInfo(cards_path).absolutePath();
-  if (on_folder_used) on_folder_used(folder_);
+  const QString cards_path = dialogs_.ChooseSaveFile(
+      this, CatalogueText(TextId::kSheetsSaveTitle),
+      base_name_ + QString::fromUtf8(kCardsFileSuffix) + QStringLiteral(".pdf"), FileKind::kPdf);
+  if (cards_path.isEmpty()) return;
   QString error;
-  if (!WritePdfPair(cards_path, answers_path, &error)) {
+  if (!WritePdfPair(cards_path, &error)) {
     if (error.isEmpty()) {
-      StatusLabel->setText(QStringLiteral("Сохранение отменено: файлы не изменены."));
+      StatusLabel->setText(CatalogueText(TextId::kSheetsSaveCancelled));
     } else {
       StatusLabel->clear();
-      ShowError(error);
+      dialogs_.ShowError(this, error);
     }
     return;
   }
+  const QString answers_path = QString::fromStdString(AnswersFileBeside(cards_path.toStdString()));
   StatusLabel->setText(
-      QStringLiteral("Сохранены файлы: %1 и %2.")
-          .arg(QFileInfo(cards_path).fileName(), QFileInfo(answers_path).fileName()));
+      CatalogueText(TextId::kSheetsSaved, {QFileInfo(cards_path).fileName().toStdString(),
+                                           QFileInfo(answers_path).fileName().toStdString()}));
 }
 
 void SheetPreview::PrintSheets() {
-  QPrintDialog dialog(printer_.get(), this);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!dialogs_.ChoosePrinter(this, *printer_)) return;
   // The paper chosen for the printer is the paper the sheets are laid out on.
   if (!printer_->pageLayout().pageSize().isEquivalentTo(settings_.page_size)) {
     settings_.page_size = printer_->pageLayout().pageSize();
     Relayout();
     if (!layout_->CardsFit()) {
-      ShowError(FitLabel->text());
+      dialogs_.ShowError(this, FitLabel->text());
       return;
     }
   }
-  // A printer that writes a file gets the answers in a file of their own beside it.
-  const QString chosen_file = printer_->outputFileName();
-  const struct {
-    QString name;
-    sheet::SheetKind kind;
-    QString file;
-  } jobs[] = {
-      {kCardsTitle, sheet::SheetKind::kCards, chosen_file},
-      {kAnswersTitle, sheet::SheetKind::kAnswers,
-       chosen_file.isEmpty() ? QString() : AnswersPdfBeside(chosen_file)},
-  };
   const int cards_pages = layout_->PageCount(sheet::SheetKind::kCards);
   const int all_pages = cards_pages + layout_->PageCount(sheet::SheetKind::kAnswers);
   printer_->setFullPage(true);
-  QString failed_job;
-  const bool finished = WithProgress(all_pages, [&](const std::function<bool(int)>& step) {
-    for (const auto& job : jobs) {
-      printer_->setDocName(job.name);
-      if (!chosen_file.isEmpty()) printer_->setOutputFileName(job.file);
-      const int before = job.kind == sheet::SheetKind::kCards ? 0 : cards_pages;
-      if (!sheet::PaintSheet(*printer_, *layout_, job.kind,
-                             [&](int done) { return step(before + done); })) {
-        if (printer_->printerState() != QPrinter::Aborted) failed_job = job.name;
-        return false;
-      }
-    }
-    return true;
+  PrintOutcome outcome;
+  QString error;
+  bool stopped = false;
+  WithProgress(all_pages, [&](const std::function<bool(int)>& step) {
+    const auto sheet_job = [&](sheet::SheetKind kind, int pages_before) {
+      return [&, kind, pages_before](QPrinter& printer, QString* job_error) {
+        const bool printed = sheet::PaintSheet(printer, *layout_, kind, [&](int done) {
+          stopped = stopped || !step(pages_before + done);
+          return !stopped;
+        });
+        if (!printed && !stopped && printer.printerState() != QPrinter::Aborted) {
+          *job_error = CatalogueText(TextId::kPrintFailed, {printer.printerName().toStdString()});
+        }
+        return printed;
+      };
+    };
+    outcome = PrintCardsAndAnswers(
+        *printer_, {CatalogueText(TextId::kCardsTitle), sheet_job(sheet::SheetKind::kCards, 0)},
+        {CatalogueText(TextId::kAnswersTitle), sheet_job(sheet::SheetKind::kAnswers, cards_pages)},
+        &error);
+    return outcome.printed;
   });
-  if (!chosen_file.isEmpty()) printer_->setOutputFileName(chosen_file);
   printer_->setFullPage(false);
-  if (!failed_job.isEmpty()) {
-    ShowError(QStringLiteral("Ошибка печати на принтере \"%1\".").arg(printer_->printerName()));
+  if (!error.isEmpty()) {
+    dialogs_.ShowError(this, error);
     return;
   }
-  if (!finished) {
-    StatusLabel->setText(QStringLiteral("Печать отменена."));
+  if (!outcome.printed) {
+    StatusLabel->setText(CatalogueText(TextId::kSheetsPrintCancelled));
     return;
   }
-  StatusLabel->setText(chosen_file.isEmpty() ? QStringLiteral("Листы отправлены на печать.")
-                                             : QStringLiteral("Напечатано в файлы: %1 и %2.")
-                                                   .arg(QFileInfo(jobs[0].file).fileName(),
-                                                        QFileInfo(jobs[1].file).fileName()));
-}
-
-void SheetPreview::ShowError(const QString& text) {
-  QMessageBox::critical(this, QStringLiteral("Ошибка"), text);
+  StatusLabel->setText(
+      outcome.cards_file.isEmpty()
+          ? CatalogueText(TextId::kSheetsToPrinter)
+          : CatalogueText(TextId::kSheetsToFiles,
+                          {QFileInfo(outcome.cards_file).fileName().toStdString(),
+                           QFileInfo(outcome.answers_file).fileName().toStdString()}));
 }
 
 }  // namespace dc::shell

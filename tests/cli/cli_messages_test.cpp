@@ -2,6 +2,7 @@
 // terminal, and each reason the one that applies.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,18 +81,104 @@ TEST(CliMessages, AnOutputFolderThatCannotBeUsedIsToldWhy) {
     const char* reason;
   };
   const Case cases[] = {
-      {"a file", folder / "notes.txt", "is not a folder"},
-      {"a name too long", folder / long_name, "File name too long"},
-      {"under a file", folder / "notes.txt/cards", "Not a directory"},
+      {"a file", folder / "notes.txt", "Это файл, а не папка."},
+      {"a name too long", folder / long_name, "Слишком длинное имя файла или путь."},
+      {"under a file", folder / "notes.txt/cards", "Часть пути — не папка, а файл."},
   };
   for (const auto& c : cases) {
     const CliResult result = RunTool(RunArgs({"--format", "rtf", "--out", c.out}));
     EXPECT_EQ(result.status, kExitUsage) << c.what;
-    EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
-    EXPECT_NE(result.err.find(c.reason), std::string::npos) << c.what << ": " << result.err;
-    EXPECT_EQ(result.err.find("does not exist"), std::string::npos) << c.what << ": " << result.err;
+    EXPECT_EQ(result.err, "decimal-cards-cli: Не удалось сохранить файлы в папку \"" + c.out +
+                              "\". " + c.reason + "\n")
+        << c.what;
   }
   EXPECT_EQ(Snapshot(folder.path()), (FolderSnapshot{{"notes.txt", "a file"}}));
+}
+
+// A folder name with a line end or an escape in it is listed on one line, escaped as the error
+// lines escape it, and so is it in an error line.
+TEST(CliMessages, ControlBytesInTheOutputFolderAreShownEscaped) {
+  TempFolder folder;
+  const fs::path out = folder.path() / "5\n\x1b[2JБ";
+  const std::string shown = (folder.path() / "5\\x0a\\x1b[2JБ").string();
+  const CliResult saved = RunTool(RunArgs({"--format", "rtf", "--out", out.string()}));
+  ASSERT_EQ(saved.status, kExitOk) << saved.err;
+  EXPECT_EQ(saved.out,
+            shown + "/СДД_1-1_простой_примеры.rtf\n" + shown + "/СДД_1-1_простой_ответы.rtf\n");
+  EXPECT_TRUE(fs::is_regular_file(out / "СДД_1-1_простой_ответы.rtf"));
+
+  fs::remove(out / "СДД_1-1_простой_ответы.rtf");
+  fs::create_directory(out / "СДД_1-1_простой_ответы.rtf");
+  const CliResult failed = RunTool(RunArgs({"--format", "rtf", "--out", out.string()}));
+  EXPECT_EQ(failed.status, kExitRunFailed);
+  EXPECT_EQ(failed.err, "decimal-cards-cli: Не удалось записать файл \"" + shown +
+                            "/СДД_1-1_простой_ответы.rtf\". Это имя уже носит папка.\n");
+}
+
+// Every change of the folder's entries from the moment it is watched, as inotify reports them.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const fs::path& folder) {
+    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(),
+                                        IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~FolderWatch() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool watching() const { return fd_ >= 0; }
+  // The names created, removed or renamed since, in order.
+  std::vector<std::string> Changes() {
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        names.emplace_back(event->len > 0 ? event->name : "");
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return names;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// The check of --out makes no file, not even for a moment, so that a run killed at any time
+// leaves nothing there; and a run that is refused or saves nothing makes no folder either.
+TEST(CliMessages, CheckingTheOutputFolderMakesNothing) {
+  TempFolder folder;
+  FolderWatch watch(folder.path());
+  if (!watch.watching()) GTEST_SKIP() << "no inotify to watch the folder";
+  const std::string missing = (folder.path() / "урок" / "5Б").string();
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+  };
+  std::vector<Case> cases = {
+      {"a run that saves no files", RunArgs({"--out", folder.path().string()}), kExitOk},
+      {"a run that saves no files, a missing folder", RunArgs({"--out", missing}), kExitUsage},
+      {"a run refused after the check",
+       RunArgs({"--format", "rtf", "--seed", "x", "--out", folder.path().string()}), kExitUsage},
+  };
+  if (DC_BUILD_GUI) {
+    // A count of cards that does not fit its type size is refused once the cards are made.
+    cases.push_back(
+        {"sheets that do not fit, a missing folder",
+         RunArgs({"--format", "pdf", "--per-page", "8", "--font-size", "16", "--out", missing}),
+         kExitUsage});
+  }
+  for (const Case& c : cases) {
+    const CliResult result = RunProgramWithoutDisplay(c.args);
+    EXPECT_EQ(result.status, c.status) << c.what << ": " << result.err;
+    EXPECT_EQ(watch.Changes(), std::vector<std::string>{}) << c.what;
+  }
+  EXPECT_EQ(folder.FileCount(), 0u);
 }
 
 TEST(CliMessages, AMissingOutputFolderIsCreatedWithItsParents) {

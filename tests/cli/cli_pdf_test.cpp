@@ -1,12 +1,17 @@
 // --format pdf: the two sheets for cutting, written by the real program without a display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_runner.h"
 #include "core/series_key.h"
+#include "support/pdf_words.h"
 
 namespace dc::cli {
 namespace {
@@ -145,6 +150,89 @@ TEST_F(CliPdf, BadSheetOptionsAreRefusedAndWriteNothing) {
     EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
     EXPECT_EQ(folder_.FileCount(), 0u) << c.said;
   }
+}
+
+// The answers of every card of the run as the JSON Lines of the same seed give them: for the
+// header "7.17." the words "1)", its answer, "2)", ... "12)", its answer.
+std::map<std::string, std::vector<std::string>> AnswersByHeader(
+    const std::vector<std::string>& run) {
+  std::vector<std::string> args = run;
+  args.insert(args.end(), {"--format", "jsonl"});
+  const CliResult lines = RunProgramWithoutDisplay(args);
+  std::map<std::string, std::vector<std::string>> answers;
+  std::istringstream stream(lines.out);
+  for (std::string line; std::getline(stream, line);) {
+    const auto example = nlohmann::json::parse(line);
+    auto& words = answers[std::to_string(example["set"].get<int>()) + "." +
+                          std::to_string(example["card"].get<int>()) + "."];
+    words.push_back(std::to_string(example["position"].get<int>()) + ")");
+    words.push_back(example["answer"].get<std::string>());
+  }
+  return answers;
+}
+
+// A teacher cuts the answers sheet into blocks: under each card's header "Вариант 7.17." lie
+// the twelve answers of that card, numbered as on the card, and nothing else; every card of
+// the run has its block once, and no example of a card is on the sheet.
+TEST_F(CliPdf, TheAnswersSheetHoldsEveryAnswerUnderItsCardsHeader) {
+  const std::vector<std::string> run = {"--set", "7",    "--level", "2",      "--from",
+                                        "1",     "--to", "30",      "--seed", "5"};
+  const auto expected = AnswersByHeader(run);
+  ASSERT_EQ(expected.size(), 30u);
+  const CliResult result = RunProgramWithoutDisplay(PdfArgs(folder_.path()));
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto pages = test::PdfWords(folder_.path() / kAnswersName);
+  ASSERT_FALSE(pages.empty());
+
+  std::map<std::string, std::vector<std::string>> found;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    const auto lines = test::PdfLines(pages[p].words);
+    ASSERT_GE(lines.size(), 2u) << "page " << p + 1;
+    // The headers of the page's blocks: "Вариант" and the card's number beside it.
+    struct Header {
+      std::string card;
+      double left, top;
+    };
+    std::vector<Header> headers;
+    for (const auto& line : lines) {
+      for (size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i].text == "Вариант")
+          headers.push_back({line[i + 1].text, line[i].left, line[i].top});
+      }
+    }
+    ASSERT_FALSE(headers.empty()) << "page " << p + 1;
+    // Every word below the page's heading line belongs to the block whose header is the
+    // nearest above it and to its left.
+    std::map<std::string, std::vector<test::PdfWord>> blocks;
+    for (size_t l = 1; l < lines.size(); ++l) {
+      for (const auto& word : lines[l]) {
+        const Header* owner = nullptr;
+        for (const Header& header : headers) {
+          if (header.top <= word.top + 1.0 && header.left <= word.left + 1.0 &&
+              (!owner || header.top > owner->top + 1.0 ||
+               (std::abs(header.top - owner->top) <= 1.0 && header.left > owner->left))) {
+            owner = &header;
+          }
+        }
+        ASSERT_NE(owner, nullptr) << "page " << p + 1 << ": \"" << word.text
+                                  << "\" under no header";
+        blocks[owner->card].push_back(word);
+      }
+    }
+    for (const Header& header : headers) {
+      ASSERT_EQ(found.count(header.card), 0u) << header.card << " twice";
+      std::vector<std::string>& words = found[header.card];
+      for (const auto& line : test::PdfLines(blocks[header.card])) {
+        for (const auto& word : line) words.push_back(word.text);
+      }
+      // The header itself.
+      ASSERT_GE(words.size(), 2u);
+      EXPECT_EQ(words[0], "Вариант");
+      EXPECT_EQ(words[1], header.card);
+      words.erase(words.begin(), words.begin() + 2);
+    }
+  }
+  EXPECT_EQ(found, expected);
 }
 
 // Both files are saved or neither: the answers' name is taken by a folder, so the old cards

@@ -1,6 +1,5 @@
 // Saving the two RTF files where the file system refuses links (a USB stick's exFAT, another
-// user's file under protected links), over files with their own mode and owner, and after a
-// save that was killed half-way.
+// user's file under protected links), and over files with their own mode and owner.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,9 +10,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "cli/atomic_save.h"
 #include "cli/cli_app.h"
 #include "cli_runner.h"
+#include "save/atomic_save.h"
 
 namespace dc::cli {
 namespace {
@@ -26,40 +25,54 @@ int RefuseLink(int, const char*, const char*) {
   return -1;
 }
 
-// Saves "new cards" and "new answers" through a save that cannot make links.
-std::string SaveWithoutLinks(const fs::path& folder) {
-  AtomicSave save(folder.string(), RefuseLink);
-  std::string error = save.Stage(kRtfCardsName, {"new cards"});
-  if (error.empty()) error = save.Stage(kRtfAnswersName, {"new answers"});
-  if (error.empty()) error = save.Publish();
-  return error;
+// Saves "new cards" and "new answers" through a save whose file system answers `calls`.
+std::optional<save::SaveFailure> SaveNewPair(const fs::path& folder, const save::FileCalls& calls) {
+  save::AtomicSave save(folder.string(), calls);
+  auto failure = save.Stage(kRtfCardsName, {"new cards"});
+  if (!failure) failure = save.Stage(kRtfAnswersName, {"new answers"});
+  if (!failure) failure = save.Publish();
+  return failure;
+}
+
+std::optional<save::SaveFailure> SaveWithoutLinks(const fs::path& folder) {
+  save::FileCalls calls;
+  calls.link = RefuseLink;
+  return SaveNewPair(folder, calls);
 }
 
 TEST(CliSaveWithoutLinks, AFailedSaveLeavesTheFolderAsItWas) {
   struct Case {
     const char* what;
     std::function<void(const fs::path&)> prepare;
+    const char* failed_name;
   };
   const Case cases[] = {
       {"answers name is a folder",
        [](const fs::path& folder) {
          WriteFile(folder / kRtfCardsName, "old cards");
          fs::create_directory(folder / kRtfAnswersName);
-       }},
+       },
+       kRtfAnswersName},
       {"answers name is a folder, no old cards",
-       [](const fs::path& folder) { fs::create_directory(folder / kRtfAnswersName); }},
+       [](const fs::path& folder) { fs::create_directory(folder / kRtfAnswersName); },
+       kRtfAnswersName},
       {"cards name is a folder",
        [](const fs::path& folder) {
          fs::create_directory(folder / kRtfCardsName);
          WriteFile(folder / kRtfAnswersName, "old answers");
-       }},
+       },
+       kRtfCardsName},
   };
   for (const auto& c : cases) {
     TempFolder folder;
     c.prepare(folder.path());
     const FolderSnapshot before = Snapshot(folder.path());
-    const std::string error = SaveWithoutLinks(folder.path());
-    EXPECT_NE(error.find("cannot write"), std::string::npos) << c.what << ": " << error;
+    const auto failure = SaveWithoutLinks(folder.path());
+    ASSERT_TRUE(failure) << c.what;
+    EXPECT_EQ(
+        save::SaveFailureText(*failure),
+        "Не удалось записать файл \"" + folder / c.failed_name + "\".\nЭто имя уже носит папка.")
+        << c.what;
     EXPECT_EQ(Snapshot(folder.path()), before) << c.what;
   }
 }
@@ -68,7 +81,7 @@ TEST(CliSaveWithoutLinks, ASaveReplacesBothFilesAndLeavesNothingElse) {
   TempFolder folder;
   WriteFile(folder.path() / kRtfCardsName, "old cards");
   WriteFile(folder.path() / kRtfAnswersName, "old answers");
-  ASSERT_EQ(SaveWithoutLinks(folder.path()), "");
+  ASSERT_FALSE(SaveWithoutLinks(folder.path()));
   EXPECT_EQ(Snapshot(folder.path()),
             (FolderSnapshot{{kRtfCardsName, "new cards"}, {kRtfAnswersName, "new answers"}}));
 }
@@ -185,119 +198,53 @@ TEST(CliSave, ANewFileKeepsTheModeAndOwnerOfTheFileItReplaces) {
   }
 }
 
-// What a save killed half-way leaves, planted by hand: `.<name>.<token>.old` keeps an old
-// file, `.<name>.<token>.none` marks a name that had none, `.part` is a new file not yet in
-// place.
-TEST(CliSave, TheNextSaveMendsWhatAKilledSaveLeft) {
-  FolderSnapshot old_pair, new_pair;
-  {
-    TempFolder reference;
-    ASSERT_EQ(RunTool(RtfSaveArgs(reference.path(), "5")).status, kExitOk);
-    old_pair = Snapshot(reference.path());
-    ASSERT_EQ(RunTool(RtfSaveArgs(reference.path(), "6")).status, kExitOk);
-    new_pair = Snapshot(reference.path());
-  }
-  const std::string cards = kRtfCardsName;
-  const std::string answers = kRtfAnswersName;
-  const std::string old_cards = "." + cards + ".dcTk3nAbcd.old";
-  const std::string old_answers = "." + answers + ".dcTk3nAbcd.old";
-  const std::string new_answers_part = "." + answers + ".Qw8rTyui.part";
-
-  struct Case {
-    const char* what;
-    std::function<void(const fs::path&)> plant;
-    FolderSnapshot left;  // the two names and the .part files, after the next save
-    const char* told;     // what the next save tells; nullptr: nothing
-  };
-  auto plant = [](const fs::path& folder, const std::string& name, const FolderSnapshot& pair,
-                  const std::string& from) { WriteFile(folder / name, pair.at(from)); };
-  const Case cases[] = {
-      {"killed before the first rename",
-       [&](const fs::path& f) {
-         plant(f, cards, old_pair, cards);
-         plant(f, answers, old_pair, answers);
-         fs::create_hard_link(f / cards, f / old_cards);
-         fs::create_hard_link(f / answers, f / old_answers);
-         plant(f, new_answers_part, new_pair, answers);
-       },
-       {{cards, old_pair.at(cards)},
-        {answers, old_pair.at(answers)},
-        {new_answers_part, new_pair.at(answers)}},
-       "had not yet replaced"},
-      {"killed between the renames",
-       [&](const fs::path& f) {
-         plant(f, cards, new_pair, cards);
-         plant(f, old_cards, old_pair, cards);
-         plant(f, answers, old_pair, answers);
-         fs::create_hard_link(f / answers, f / old_answers);
-         plant(f, new_answers_part, new_pair, answers);
-       },
-       {{cards, old_pair.at(cards)},
-        {answers, old_pair.at(answers)},
-        {new_answers_part, new_pair.at(answers)}},
-       "put the old files back"},
-      {"killed between the renames, old files moved aside",
-       [&](const fs::path& f) {
-         plant(f, cards, new_pair, cards);
-         plant(f, old_cards, old_pair, cards);
-         plant(f, old_answers, old_pair, answers);
-       },
-       {{cards, old_pair.at(cards)}, {answers, old_pair.at(answers)}},
-       "put the old files back"},
-      {"killed between the renames, no old cards",
-       [&](const fs::path& f) {
-         plant(f, cards, new_pair, cards);
-         WriteFile(f / ("." + cards + ".dcTk3nAbcd.none"), "");
-         plant(f, answers, old_pair, answers);
-         fs::create_hard_link(f / answers, f / old_answers);
-       },
-       {{answers, old_pair.at(answers)}},
-       "put the old files back"},
-      {"killed after both renames",
-       [&](const fs::path& f) {
-         plant(f, cards, new_pair, cards);
-         plant(f, answers, new_pair, answers);
-         plant(f, old_cards, old_pair, cards);
-         plant(f, old_answers, old_pair, answers);
-       },
-       {{cards, new_pair.at(cards)}, {answers, new_pair.at(answers)}},
-       "removed the hidden copies"},
-      {"killed while removing the old copies",
-       [&](const fs::path& f) {
-         plant(f, cards, new_pair, cards);
-         plant(f, answers, new_pair, answers);
-         plant(f, old_answers, old_pair, answers);
-       },
-       {{cards, new_pair.at(cards)}, {answers, new_pair.at(answers)}},
-       "removed the hidden copies"},
-      {"another program's backup and a folder of that form",
-       [&](const fs::path& f) {
-         WriteFile(f / ".notes.20240101.old", "notes");
-         fs::create_directory(f / ("." + answers + ".dcAbcdEfgh.old"));
-       },
-       {{".notes.20240101.old", "notes"}, {"." + answers + ".dcAbcdEfgh.old", "<folder>"}},
-       nullptr},
-  };
-  for (const auto& c : cases) {
-    TempFolder folder;
-    c.plant(folder.path());
-    // The next save writes another pair (cards 1..2) into the folder.
-    const CliResult result = RunTool(RtfSaveArgs(folder.path(), "7", "2"));
-    ASSERT_EQ(result.status, kExitOk) << c.what << ": " << result.err;
-    const std::string notes = WithoutKeyLine(result.err);
-    if (c.told == nullptr) {
-      EXPECT_EQ(notes, "") << c.what;
-    } else {
-      EXPECT_TRUE(IsOneErrorLine(notes)) << c.what << ": " << result.err;
-      EXPECT_NE(notes.find("interrupted save"), std::string::npos) << c.what;
-      EXPECT_NE(result.err.find(answers), std::string::npos) << c.what << ": " << result.err;
-      EXPECT_NE(result.err.find(c.told), std::string::npos) << c.what << ": " << result.err;
+// A file system that cannot make a file private (a FUSE or network file system that refuses
+// the change of mode): the new answers would replace a file of mode 600 readable by all. The
+// save fails and says so, and the old pair stays.
+TEST(CliSave, AModeThatCannotBeKeptFailsTheSave) {
+  TempFolder folder;
+  WriteFile(folder.path() / kRtfCardsName, "old cards");
+  WriteFile(folder.path() / kRtfAnswersName, "old answers");
+  ASSERT_EQ(::chmod((folder.path() / kRtfAnswersName).c_str(), 0600), 0);
+  const FolderSnapshot before = Snapshot(folder.path());
+  save::FileCalls calls;
+  calls.change_mode = [](int folder_fd, const char* name, mode_t mode) {
+    if ((mode & 077) == 0) {
+      errno = EPERM;
+      return -1;
     }
-    FolderSnapshot left = Snapshot(folder.path());
-    EXPECT_EQ(left.erase("СДД_1-2_простой_примеры.rtf"), 1u) << c.what;
-    EXPECT_EQ(left.erase("СДД_1-2_простой_ответы.rtf"), 1u) << c.what;
-    EXPECT_EQ(left, c.left) << c.what;
+    return save::FileCalls::SystemChangeMode(folder_fd, name, mode);
+  };
+  const auto failure = SaveNewPair(folder.path(), calls);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(save::SaveFailureText(*failure),
+            "Не удалось записать файл \"" + folder / kRtfAnswersName +
+                "\".\nСистема не разрешает эту операцию с файлом.");
+  EXPECT_EQ(Snapshot(folder.path()), before);
+  struct stat answers {};
+  ASSERT_EQ(::stat((folder.path() / kRtfAnswersName).c_str(), &answers), 0);
+  EXPECT_EQ(answers.st_mode & 07777, 0600u);
+}
+
+// A missing folder is made by the save that writes into it, and taken away again, with the
+// parents it made, when that save fails: here the disk fills up while the answers are written.
+TEST(CliSave, AFailedSaveTakesAwayTheFoldersItMade) {
+  TempFolder folder;
+  const fs::path out = folder.path() / "2024" / "5Б";
+  {
+    save::AtomicSave save(out.string());
+    ASSERT_FALSE(save.Stage(kRtfCardsName, {"new cards"}));
+    EXPECT_TRUE(fs::is_directory(out));
+    const auto failure = save.StageStream(kRtfAnswersName, [](int fd) {
+      save::WriteAll(fd, "new ans");
+      return ENOSPC;
+    });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(save::SaveFailureText(*failure), "Не удалось записать файл \"" +
+                                                   (out / kRtfAnswersName).string() +
+                                                   "\".\nНа диске не осталось места.");
   }
+  EXPECT_EQ(folder.FileCount(), 0u);
 }
 
 }  // namespace

@@ -2,14 +2,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <thread>
 
 #include "cli/cli_app.h"
 #include "cli_runner.h"
@@ -63,6 +68,9 @@ struct FailedSave {
   const char* what;
   // Prepares the folder; false: the system does not allow this case here.
   std::function<bool(const fs::path& folder)> prepare;
+  // The file and the reason the error line names.
+  const char* failed_name;
+  const char* reason;
   std::function<void(const fs::path& folder)> clean_up = [](const fs::path&) {};
 };
 
@@ -85,24 +93,28 @@ TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
          WriteFile(folder / kRtfCardsName, "old cards");
          fs::create_directory(folder / kRtfAnswersName);
          return true;
-       }},
+       },
+       kRtfAnswersName, "Это имя уже носит папка."},
       {"cards name is a folder",
        [&](const fs::path& folder) {
          fs::create_directory(folder / kRtfCardsName);
          WriteFile(folder / kRtfAnswersName, "old answers");
          return true;
-       }},
+       },
+       kRtfCardsName, "Это имя уже носит папка."},
       {"answers file is immutable",
        [&](const fs::path& folder) {
          old_files(folder);
          return SetImmutable(folder / kRtfAnswersName, true);
        },
+       kRtfAnswersName, "Система не разрешает эту операцию с файлом.",
        [](const fs::path& folder) { SetImmutable(folder / kRtfAnswersName, false); }},
       {"cards file is immutable",
        [&](const fs::path& folder) {
          old_files(folder);
          return SetImmutable(folder / kRtfCardsName, true);
        },
+       kRtfCardsName, "Система не разрешает эту операцию с файлом.",
        [](const fs::path& folder) { SetImmutable(folder / kRtfCardsName, false); }},
       {"disk fills during the second file",
        [&](const fs::path& folder) {
@@ -112,7 +124,7 @@ TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
          disk->FillLeaving(cards_size + answers_size / 2);
          return true;
        },
-       [&](const fs::path&) { disk.reset(); }},
+       kRtfAnswersName, "На диске не осталось места.", [&](const fs::path&) { disk.reset(); }},
   };
   std::vector<std::string> not_possible;
   for (const auto& c : cases) {
@@ -126,8 +138,9 @@ TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
     const CliResult result = RunTool(RtfSaveArgs(folder.path()));
     EXPECT_EQ(result.status, kExitRunFailed) << c.what;
     EXPECT_TRUE(result.out.empty()) << c.what;
-    EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
-    EXPECT_NE(result.err.find("cannot write"), std::string::npos) << c.what << ": " << result.err;
+    EXPECT_EQ(result.err, "decimal-cards-cli: Не удалось записать файл \"" +
+                              folder / c.failed_name + "\". " + c.reason + "\n")
+        << c.what;
     EXPECT_EQ(Snapshot(folder.path()), before) << c.what;
     c.clean_up(folder.path());
   }
@@ -238,6 +251,67 @@ TEST(CliSave, TwoRunsAtOnceLeaveOneRunsCompletePair) {
     if (HasFailure()) break;
   }
   std::cout << "last run to publish: first " << wins[0] << ", second " << wins[1] << " times\n";
+}
+
+// True when the process `pid` waits for a lock of flock() (a "->" line of /proc/locks); false
+// when it does not; nothing when the system does not tell.
+std::optional<bool> WaitsForAFolderLock(pid_t pid) {
+  std::ifstream locks("/proc/locks");
+  if (!locks) return std::nullopt;
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, arrow, kind, mode, access, holder;
+    fields >> number >> arrow >> kind >> mode >> access >> holder;
+    if (arrow == "->" && kind == "FLOCK" && holder == std::to_string(pid)) return true;
+  }
+  return false;
+}
+
+// While another run holds the folder's lock, a run waits before it changes any name: it
+// neither replaces a file nor mends anything until the lock is free. The test holds the lock
+// as the other run would and watches the run wait for it, however busy the machine is.
+TEST(CliSave, ARunWaitsForTheFolderLockBeforeItChangesAnyName) {
+  if (!WaitsForAFolderLock(::getpid()).has_value())
+    GTEST_SKIP() << "no /proc/locks to see a waiting lock";
+  TempFolder reference;
+  ASSERT_EQ(RunTool(RtfSaveArgs(reference.path())).status, kExitOk);
+  TempFolder folder;
+  WriteFile(folder.path() / kRtfCardsName, "old cards");
+  WriteFile(folder.path() / kRtfAnswersName, "old answers");
+
+  const int folder_fd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder_fd, 0);
+  ASSERT_EQ(::flock(folder_fd, LOCK_EX), 0);
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  const pid_t run = SaveInChild(RtfSaveArgs(folder.path()), start);
+  ::close(start[0]);
+  ::close(start[1]);
+  ASSERT_GT(run, 0);
+  bool waits = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!waits && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(run, &status, WNOHANG) == run) {
+      ::flock(folder_fd, LOCK_UN);
+      ::close(folder_fd);
+      FAIL() << "the run ended while another run held the folder's lock";
+    }
+    waits = WaitsForAFolderLock(run).value_or(false);
+    if (!waits) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  // Waiting, it has written its new files under hidden names only.
+  FolderSnapshot waiting = Snapshot(folder.path());
+  for (auto it = waiting.begin(); it != waiting.end();) {
+    it = it->first.ends_with(".part") ? waiting.erase(it) : std::next(it);
+  }
+  EXPECT_TRUE(waits) << "the run neither waited for the lock nor ended within a minute";
+  EXPECT_EQ(waiting,
+            (FolderSnapshot{{kRtfCardsName, "old cards"}, {kRtfAnswersName, "old answers"}}));
+  ::flock(folder_fd, LOCK_UN);
+  ::close(folder_fd);
+  EXPECT_EQ(ExitStatus(run), kExitOk);
+  EXPECT_EQ(Snapshot(folder.path()), Snapshot(reference.path()));
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ TEST(CliStdout, AFailedWriteIsReportedOnOneLine) {
     const CliResult result = RunIntoFullDisk(c.args);
     EXPECT_EQ(result.status, kExitRunFailed) << c.what;
     EXPECT_TRUE(IsOneErrorLine(result.err)) << c.what << ": " << result.err;
-    EXPECT_NE(result.err.find("standard output: No space left on device"), std::string::npos)
+    EXPECT_NE(result.err.find("не удалось записать в стандартный вывод: На диске не осталось "
+                              "места."),
+              std::string::npos)
         << c.what << ": " << result.err;
   }
   // The files themselves are saved; only their listing failed.

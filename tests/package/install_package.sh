@@ -59,6 +59,28 @@ mkdir "$work/build-rtf" "$work/installed-rtf"
   fail "/usr/bin/decimal-cards-cli --format rtf fails"
 diff -r "$work/build-rtf" "$work/installed-rtf" ||
   fail "the installed program writes other RTF files than the build's"
+# The sheets for cutting come from the PDF module the package installs beside the program: a
+# package without it would still pass every run above. Both files, read back as their reader
+# sees them, hold what the build's hold.
+mkdir "$work/build-pdf" "$work/installed-pdf"
+(cd "$work/build-pdf" && "$cli" "${run[@]}" --format pdf > /dev/null)
+if (cd "$work/installed-pdf" && /usr/bin/decimal-cards-cli "${run[@]}" --format pdf \
+  > "$work/installed-pdf.out" 2> "$work/installed-pdf.err"); then
+  for sheet in примеры ответы; do
+    name="АДсДД_1-40_средний_$sheet.pdf"
+    if [ ! -s "$work/installed-pdf/$name" ]; then
+      fail "the installed program wrote no $name"
+    elif ! pdftotext "$work/installed-pdf/$name" "$work/installed-pdf/$sheet.txt"; then
+      fail "the installed program's $name is no PDF that pdftotext reads"
+    else
+      pdftotext "$work/build-pdf/$name" "$work/build-pdf/$sheet.txt"
+      cmp -s "$work/build-pdf/$sheet.txt" "$work/installed-pdf/$sheet.txt" ||
+        fail "the installed program's $name holds other text than the build's"
+    fi
+  done
+else
+  fail "/usr/bin/decimal-cards-cli --format pdf fails: $(cat "$work/installed-pdf.err")"
+fi
 
 echo "--- the manual pages, as man finds them"
 if grep -qs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
@@ -75,13 +97,20 @@ mkdir -p "$work/home/.config"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \
   /usr/bin/decimal-cards > "$work/window.log" 2>&1 &
 window_pid=$!
-# SIGTERM goes once the window listens for it (bit 15 of the caught-signals mask), or after 20 s.
-for _ in $(seq 200); do
+# SIGTERM goes once the window listens for it (bit 15 of the caught-signals mask), however long
+# a busy machine takes to start it; a window that ends first is a failure of its own. The
+# test's time limit ends a wait that never ends.
+listening=no
+while kill -0 "$window_pid" 2> /dev/null; do
   mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$window_pid/status" 2> /dev/null || true)
-  [ -n "$mask" ] && (( (0x$mask >> 14) & 1 )) && break
-  sleep 0.1
+  if [ -n "$mask" ] && (( (0x$mask >> 14) & 1 )); then
+    listening=yes
+    break
+  fi
+  sleep 0.05
 done
-kill -TERM "$window_pid"
+[ "$listening" = yes ] || fail "the window ended before it listened for SIGTERM"
+kill -TERM "$window_pid" 2> /dev/null || true
 window_status=0
 wait "$window_pid" || window_status=$?
 window_pid=

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QRegularExpression>
 
+#include "core/file_names.h"
 #include "modal_answers.h"
 #include "pdf_tools.h"
 #include "print_dialog.h"
@@ -55,10 +56,7 @@ TEST(PrintFiles, AnswersGoBesideTheCardsWithTheirEndingBeforeTheExtension) {
       {"/home/t.d/урок.5.pdf", "/home/t.d/урок.5_ответы.pdf"},
       {"урок.PDF", "урок_ответы.PDF"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(AnswersFileBeside(QString::fromUtf8(c.cards)), QString::fromUtf8(c.answers))
-        << c.cards;
-  }
+  for (const auto& c : cases) EXPECT_EQ(AnswersFileBeside(c.cards), c.answers) << c.cards;
 }
 
 // The print dialog leaves one output file for both jobs; the answers must not replace the
@@ -208,7 +206,8 @@ TEST_F(Printing, NoPageEndsInsideACardOrItsAnswers) {
       const auto card_pages = PdfPageLines(file);
       ASSERT_GE(card_pages.size(), 5u);
       EXPECT_EQ(CheckWholeCards(card_pages, set, 1, 30), QStringList());
-      const auto answer_pages = PdfPageLines(AnswersFileBeside(file));
+      const auto answer_pages =
+          PdfPageLines(QString::fromStdString(AnswersFileBeside(file.toStdString())));
       ASSERT_GE(answer_pages.size(), 2u);
       EXPECT_EQ(CheckWholeAnswers(answer_pages, set, 1, 30), QStringList());
     }

@@ -1,7 +1,6 @@
 // The reason a save failed, as the window shows it: in Russian, whatever the system says.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/statvfs.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,39 +11,13 @@
 
 #include "core/document.h"
 #include "shell/saving.h"
+#include "small_disk.h"
 
 namespace dc::shell {
 namespace {
 
-// A file system of its own mounted over a folder for the length of a test.
-class Mount {
- public:
-  Mount(const QString& folder, unsigned long flags, const char* options) : folder_(folder) {
-    QDir().mkpath(folder);
-    mounted_ = ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", flags, options) == 0;
-  }
-  ~Mount() {
-    if (mounted_) ::umount2(folder_.toLocal8Bit().constData(), MNT_DETACH);
-  }
-  Mount(const Mount&) = delete;
-  Mount& operator=(const Mount&) = delete;
-  bool mounted() const { return mounted_; }
-
- private:
-  QString folder_;
-  bool mounted_ = false;
-};
-
-// Fills the file system of `folder` to the last byte.
-void Fill(const QString& folder) {
-  QFile filler(folder + QStringLiteral("/filler"));
-  ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-  const QByteArray block(4096, 'f');
-  while (filler.write(block) == block.size()) {
-  }
-  while (filler.write("f", 1) == 1) {
-  }
-}
+using test::Fill;
+using test::Mount;
 
 TEST(SaveErrors, EveryReasonIsInRussian) {
   QTemporaryDir dir;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include "core/file_names.h"
 #include "modal_answers.h"
 #include "pdf_tools.h"
 #include "print_dialog.h"
@@ -189,9 +190,7 @@ TEST(SheetFiles, AnswersPdfGoesBesideTheCardsPdf) {
       {"/home/t/урок.pdf", "/home/t/урок_ответы.pdf"},
       {"/home/t/урок", "/home/t/урок_ответы"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(AnswersPdfBeside(QString::fromUtf8(c.cards)), QString::fromUtf8(c.answers));
-  }
+  for (const auto& c : cases) EXPECT_EQ(AnswersFileBeside(c.cards), c.answers);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "cli/unique_file.h"
+#include "save/unique_file.h"
 
 #include <fcntl.h>
 
 #include <cerrno>
 #include <random>
 
-namespace dc::cli {
+namespace dc::save {
 
 std::string RandomNamePart() {
   static constexpr char kAlphabet[] =
@@ -35,4 +35,4 @@ int CreateUniqueFile(int folder_fd, const std::string& stem, const std::string& 
   return -1;
 }
 
-}  // namespace dc::cli
+}  // namespace dc::save

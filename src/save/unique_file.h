@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace dc::cli {
+namespace dc::save {
 
 // Creates a new, empty file in the folder open as `folder_fd`, named `stem` + a random part +
 // `suffix`. The file is created exclusively and a link of that name is never followed, so no
@@ -11,7 +11,8 @@ namespace dc::cli {
 int CreateUniqueFile(int folder_fd, const std::string& stem, const std::string& suffix,
                      std::string& name);
 
-// A random name part of letters and digits, for names that must not collide with another run.
+// A random name part of eight letters and digits, for names that must not collide with
+// another run's.
 std::string RandomNamePart();
 
-}  // namespace dc::cli
+}  // namespace dc::save

@@ -1,0 +1,50 @@
+#include "killed_save.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <memory>
+
+namespace dc::cli {
+
+save::FileCalls TracedCalls(std::vector<FolderChange>* trace, int kill_at, save::FileCalls base) {
+  auto count = std::make_shared<int>(0);
+  auto before = [trace, kill_at, count](const char* call, const char* name, const char* new_name) {
+    if (++*count == kill_at) ::raise(SIGKILL);
+    if (trace) trace->push_back({call, name, new_name});
+  };
+  save::FileCalls calls = base;
+  calls.link = [before, base](int fd, const char* name, const char* link_name) {
+    before("link", name, link_name);
+    return base.link(fd, name, link_name);
+  };
+  calls.rename = [before, base](int fd, const char* name, const char* new_name) {
+    before("rename", name, new_name);
+    return base.rename(fd, name, new_name);
+  };
+  calls.rename_to_free_name = [before, base](int fd, const char* name, const char* new_name) {
+    before("rename to a free name", name, new_name);
+    return base.rename_to_free_name(fd, name, new_name);
+  };
+  calls.remove = [before, base](int fd, const char* name) {
+    before("remove", name, "");
+    return base.remove(fd, name);
+  };
+  return calls;
+}
+
+bool KilledInChild(const std::function<void()>& work) {
+  std::cout.flush();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    work();
+    ::_exit(0);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return false;
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+}  // namespace dc::cli

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "save/file_calls.h"
+
+namespace dc::cli {
+
+// One change a save makes to the names in its folder: "link", "rename", "rename to a free
+// name" or "remove", with the names it is given.
+struct FolderChange {
+  std::string call;
+  std::string name;
+  std::string new_name;
+};
+
+// The calls of `base` that first write each change into `trace` (when given) and, just before
+// the `kill_at`-th change (counted from 1; 0 for none), have the system kill the process, as
+// a power cut or `kill -9` would.
+save::FileCalls TracedCalls(std::vector<FolderChange>* trace, int kill_at,
+                            save::FileCalls base = {});
+
+// Runs `work` in a child process and waits for it: true when the child was killed, false
+// when it ran to its end.
+bool KilledInChild(const std::function<void()>& work);
+
+}  // namespace dc::cli
