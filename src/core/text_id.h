@@ -97,7 +97,22 @@ namespace dc {
   X(kNoMemory, "errno.noMemory")                    \
   X(kNetworkGone, "errno.networkGone")              \
   X(kNetworkTimeout, "errno.networkTimeout")        \
-  X(kNetworkOff, "errno.networkOff")
+  X(kNetworkOff, "errno.networkOff")                \
+  /* The window. */                                 \
+  X(kMakeNewSeries, "window.makeNewSeries")         \
+  X(kSaveCommand, "window.save")                    \
+  X(kPrintCommand, "window.print")                  \
+  X(kKeyCommand, "window.keyButton")                \
+  X(kKeyCommandHint, "window.keyButtonHint")        \
+  X(kHintWithKeys, "window.hintWithKeys")           \
+  X(kCardsSaveTitle, "window.saveCardsTitle")       \
+  X(kAnswersSaveTitle, "window.saveAnswersTitle")   \
+  X(kKeyEntryTitle, "keyEntry.title")               \
+  X(kKeyEntryPrompt, "keyEntry.prompt")             \
+  X(kKeyEntryExample, "keyEntry.example")           \
+  X(kKeyEntryHint, "keyEntry.hint")                 \
+  X(kKeyEntryMake, "keyEntry.make")                 \
+  X(kCancel, "window.cancel")
 
 enum class TextId : uint16_t {
 #define DC_TEXT_ENUM(id, key) id,
