@@ -40,40 +40,33 @@ DocumentPanel MakeDocumentPanel(const QString& name, const QString& title_name,
 
 namespace {
 
-// Empties the pane, freeing the text it showed.
+// Empties the pane, freeing the text it showed: the old text goes before the new one is
+// built, so a long run never holds both.
 void ClearPaneText(QPlainTextEdit& pane) {
   const QPointer<QTextDocument> old = pane.document();
   pane.setDocument(nullptr);
   if (old && old->parent() == &pane) delete old;
 }
 
-void ShowInPane(QPlainTextEdit& pane, const Document& document) {
-  // The old text goes before the new one is built, so a long run never holds both.
-  ClearPaneText(pane);
-  pane.setDocument(ToTextDocument(document, pane.font(), &pane));
-}
-
-template <typename MakeDocuments>
-void ShowMadeDocuments(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane,
-                       const MakeDocuments& make) {
-  ClearPaneText(cards_pane);
-  ClearPaneText(answers_pane);
-  ShownDocuments documents = make();
-  ShowInPane(cards_pane, documents.cards);
-  documents.cards = Document();
-  ShowInPane(answers_pane, documents.answers);
-}
-
 }  // namespace
 
 void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane, const CardRun& run) {
-  ShowMadeDocuments(cards_pane, answers_pane, [&run] { return DocumentsOfRun(run); });
+  ClearPaneText(cards_pane);
+  ClearPaneText(answers_pane);
+  PaneTextWriter cards(cards_pane.font(), &cards_pane);
+  PaneTextWriter answers(answers_pane.font(), &answers_pane);
+  WriteRunDocuments(run, cards, answers);
+  cards_pane.setDocument(cards.Take());
+  answers_pane.setDocument(answers.Take());
 }
 
 void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane,
                  const std::vector<std::string>& description) {
-  ShowMadeDocuments(cards_pane, answers_pane,
-                    [&description] { return DocumentsOfDescription(description); });
+  ClearPaneText(cards_pane);
+  ClearPaneText(answers_pane);
+  const ShownDocuments documents = DocumentsOfDescription(description);
+  cards_pane.setDocument(ToTextDocument(documents.cards, cards_pane.font(), &cards_pane));
+  answers_pane.setDocument(ToTextDocument(documents.answers, answers_pane.font(), &answers_pane));
 }
 
 }  // namespace dc::shell

@@ -25,9 +25,8 @@ struct DocumentPanel {
 DocumentPanel MakeDocumentPanel(const QString& name, const QString& title_name,
                                 const QString& pane_name, const QString& title);
 
-// Shows the cards and answers of the run in the two panes. The panes' old texts are freed
-// before the new documents are written, and each document as soon as its pane shows it, so
-// that a long run is never held twice.
+// Shows the cards and answers of the run in the two panes, written from the run straight into
+// the panes' texts. The panes' old texts are freed first.
 void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane, const CardRun& run);
 // Shows the description lines in the cards pane and empties the answers pane.
 void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane,
