@@ -50,9 +50,13 @@ void ClearPaneText(QPlainTextEdit& pane) {
 
 }  // namespace
 
-void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane, const CardRun& run) {
+void ClearPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane) {
   ClearPaneText(cards_pane);
   ClearPaneText(answers_pane);
+}
+
+void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane, const CardRun& run) {
+  ClearPanes(cards_pane, answers_pane);
   PaneTextWriter cards(cards_pane.font(), &cards_pane);
   PaneTextWriter answers(answers_pane.font(), &answers_pane);
   WriteRunDocuments(run, cards, answers);
@@ -62,8 +66,7 @@ void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane, const
 
 void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane,
                  const std::vector<std::string>& description) {
-  ClearPaneText(cards_pane);
-  ClearPaneText(answers_pane);
+  ClearPanes(cards_pane, answers_pane);
   const ShownDocuments documents = DocumentsOfDescription(description);
   cards_pane.setDocument(ToTextDocument(documents.cards, cards_pane.font(), &cards_pane));
   answers_pane.setDocument(ToTextDocument(documents.answers, answers_pane.font(), &answers_pane));

@@ -196,8 +196,10 @@ void TForm1::MakeRun(const CardRunRequest& request) {
     Timer1->stop();
     status_->Show(true);
   });
-  // The run shown gives way before the next is made: the panes keep their text meanwhile.
+  // The run shown and its texts give way before the next run is made, so that a long run is
+  // never held twice. The panes are not painted again before the new texts are in.
   session_.ForgetShown();
+  ClearPanes(*RichEdit1, *RichEdit2);
   session_.Show(MakeCardRun(request, run_context_, &progress));
   progress.Update();
   const CardRun& run = *session_.Shown();

@@ -225,6 +225,8 @@ TEST_F(SeriesKeyWindow, ARangeBeyondTheSeriesIsPutToTheTeacher) {
   after_no.first = series.first;
   after_no.last = series.last;
   EXPECT_EQ(after_no, series) << "nothing else changes";
+  ASSERT_TRUE(form->Session().KeyInForce().has_value());
+  EXPECT_EQ(QString::fromStdString(FormatSeriesKey(*form->Session().KeyInForce())), key);
   EXPECT_TRUE(form->BitBtn2->isEnabled());
   // The key is still in force: card 25 comes as printed, without a question.
   Generate(*form, 25, 25);
@@ -240,6 +242,7 @@ TEST_F(SeriesKeyWindow, ARangeBeyondTheSeriesIsPutToTheTeacher) {
   EXPECT_NE(new_key, key);
   EXPECT_EQ(form->StatusText(), QStringLiteral("Готово. Ключ серии: ") + new_key)
       << "a series of its own, cards 25–31";
+  EXPECT_FALSE(form->Session().KeyInForce().has_value());
   EXPECT_EQ(Snapshot(*form).cards.front().Text(), "Вариант 7.25.");
   EXPECT_EQ(Block(Snapshot(*form).cards, "Вариант 7.31.").size(), 13u);
   // The old key is left: another range is no longer put to the teacher.
