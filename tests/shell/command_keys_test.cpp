@@ -1,7 +1,10 @@
 // The window's commands from the keyboard, by keys that do not depend on the keyboard layout:
 // a teacher with the Russian layout on, typing card numbers, reaches every command without
 // switching layouts or taking the mouse.
+#include "shell/command_keys.h"
+
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -118,6 +121,44 @@ TEST_F(CommandKeys, TheKeyDialogOpensFromAnyControl) {
     EXPECT_EQ(title, QStringLiteral("Карточки по ключу серии"));
   }
   EXPECT_EQ(form->SpinEdit1->text(), QStringLiteral("1")) << "the field keeps its number";
+}
+
+// A text field as the X11, GNOME and KDE key schemes make it, where Ctrl+K deletes to the end
+// of the line. (The offscreen platform the tests run on keeps the Windows scheme, in which a
+// field takes no Ctrl+K.)
+class FieldThatTakesCtrlK : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == (Qt::ControlModifier | Qt::Key_K)) {
+      event->accept();
+      return true;
+    }
+    return QLineEdit::event(event);
+  }
+};
+
+// Such a field takes Ctrl+K from the window's command, unless it leaves the commands' keys to
+// the window, as the range fields do.
+TEST(CommandKeysInFields, AFieldLeavesTheCommandsKeysToTheWindow) {
+  QWidget window;
+  auto* field = new FieldThatTakesCtrlK(&window);
+  auto* button = new QPushButton(&window);
+  GiveKeys(*button, KeyKeys());
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+  ASSERT_EQ(clicks, 0) << "the field takes the key for itself";
+  LeaveCommandKeysToTheWindow(*field);
+  QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(clicks, 1);
 }
 
 // The hint of each command names its keys, after the hint's own words.
