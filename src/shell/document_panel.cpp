@@ -48,12 +48,12 @@ void ClearPaneText(QPlainTextEdit& pane) {
   if (old && old->parent() == &pane) delete old;
 }
 
-}  // namespace
-
 void ClearPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane) {
   ClearPaneText(cards_pane);
   ClearPaneText(answers_pane);
 }
+
+}  // namespace
 
 void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane, const CardRun& run) {
   ClearPanes(cards_pane, answers_pane);

@@ -25,10 +25,8 @@ struct DocumentPanel {
 DocumentPanel MakeDocumentPanel(const QString& name, const QString& title_name,
                                 const QString& pane_name, const QString& title);
 
-// Empties both panes, freeing the texts they showed.
-void ClearPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane);
 // Shows the cards and answers of the run in the two panes, written from the run straight into
-// the panes' texts. The panes' old texts are freed first.
+// the panes' texts. The panes' old texts are freed first: old and new are never held together.
 void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane, const CardRun& run);
 // Shows the description lines in the cards pane and empties the answers pane.
 void ShowInPanes(QPlainTextEdit& cards_pane, QPlainTextEdit& answers_pane,

@@ -16,22 +16,21 @@
 namespace dc::shell {
 namespace {
 
-// Writes UTF-8 `text` as UTF-16 from `out` on; returns the end.
-QChar* AppendUtf16(std::string_view text, QChar* out) {
+// Appends UTF-8 `text` to `out` as UTF-16.
+void AppendUtf16(std::string_view text, std::u16string& out) {
   for (size_t i = 0; i < text.size();) {
     if (static_cast<unsigned char>(text[i]) < 0x80) {
-      *out++ = QLatin1Char(text[i++]);
+      out.push_back(static_cast<char16_t>(text[i++]));
       continue;
     }
     const char32_t code_point = NextCodePoint(text, i);
     if (QChar::requiresSurrogates(code_point)) {
-      *out++ = QChar(QChar::highSurrogate(code_point));
-      *out++ = QChar(QChar::lowSurrogate(code_point));
+      out.push_back(QChar::highSurrogate(code_point));
+      out.push_back(QChar::lowSurrogate(code_point));
     } else {
-      *out++ = QChar(static_cast<char16_t>(code_point));
+      out.push_back(static_cast<char16_t>(code_point));
     }
   }
-  return out;
 }
 
 std::array<QTextCharFormat, 3> StyleFormats() {
@@ -90,14 +89,12 @@ void PaneTextWriter::StartLine() {
 
 void PaneTextWriter::AddText(std::string_view text) {
   if (break_pending_) {
-    paragraph_.append(QChar::LineSeparator);
+    paragraph_.push_back(QChar::LineSeparator);
     ++lines_;
     break_pending_ = false;
   }
-  const qsizetype start = paragraph_.size();
-  // Every UTF-8 byte gives at most one UTF-16 unit.
-  paragraph_.resize(start + static_cast<qsizetype>(text.size()));
-  paragraph_.resize(AppendUtf16(text, paragraph_.data() + start) - paragraph_.constData());
+  const size_t start = paragraph_.size();
+  AppendUtf16(text, paragraph_);
   if (style_ == TextStyle::kRegular) return;
   const int position = static_cast<int>(start);
   const int length = static_cast<int>(paragraph_.size() - start);
@@ -118,7 +115,7 @@ void PaneTextWriter::EndLine() {
     WriteParagraph();
     cursor_.insertBlock();
   } else {
-    paragraph_.append(QChar::LineSeparator);
+    paragraph_.push_back(QChar::LineSeparator);
   }
   ++lines_;
   break_pending_ = false;
@@ -127,7 +124,7 @@ void PaneTextWriter::EndLine() {
 void PaneTextWriter::RemoveLines() {
   cursor_.select(QTextCursor::Document);
   cursor_.removeSelectedText();
-  paragraph_.resize(0);
+  paragraph_.clear();
   styles_ = {};
   lines_ = 0;
   first_line_ = true;
@@ -135,12 +132,13 @@ void PaneTextWriter::RemoveLines() {
 }
 
 void PaneTextWriter::WriteParagraph() {
-  cursor_.insertText(paragraph_);
+  cursor_.insertText(
+      QString::fromUtf16(paragraph_.data(), static_cast<qsizetype>(paragraph_.size())));
   if (!styles_.isEmpty()) {
     styles_.squeeze();
     cursor_.block().layout()->setFormats(styles_);
   }
-  paragraph_.resize(0);
+  paragraph_.clear();
   styles_ = {};
   lines_ = 0;
 }

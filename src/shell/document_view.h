@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +55,7 @@ class PaneTextWriter : public DocumentSink {
   QTextCursor cursor_;
   std::array<QTextCharFormat, 3> formats_;
   TextStyle style_ = TextStyle::kRegular;
-  QString paragraph_;
+  std::u16string paragraph_;                // the paragraph being written
   QList<QTextLayout::FormatRange> styles_;  // of the paragraph
   int lines_ = 0;                           // in the paragraph
   bool first_line_ = true;

@@ -196,10 +196,8 @@ void TForm1::MakeRun(const CardRunRequest& request) {
     Timer1->stop();
     status_->Show(true);
   });
-  // The run shown and its texts give way before the next run is made, so that a long run is
-  // never held twice. The panes are not painted again before the new texts are in.
-  session_.ForgetShown();
-  ClearPanes(*RichEdit1, *RichEdit2);
+  // The panes' old texts go only once the new run is made, just before its texts are written:
+  // the new texts then take the memory the old ones leave, which is cheaper than fresh memory.
   session_.Show(MakeCardRun(request, run_context_, &progress));
   progress.Update();
   const CardRun& run = *session_.Shown();
