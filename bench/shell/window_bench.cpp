@@ -125,7 +125,7 @@ class BenchWindow {
     return CpuWhenQuiet() - start;
   }
 
-  int Level() const { return form_.Level; }
+  int Level() const { return form_.Level(); }
   const QString& Error() const { return dialogs_.error; }
 
  private:

@@ -301,6 +301,22 @@ constexpr TextEntry kRussian[] = {
     {TextId::kSheetsPrintCancelled, "Печать отменена."},
     {TextId::kPrintCannotStart, "Не удалось начать печать на принтере \"%1\"."},
     {TextId::kPrintFailed, "Ошибка печати на принтере \"%1\"."},
+    {TextId::kMakeNewSeries, "Сформировать новую серию"},
+    {TextId::kSaveCommand, "Сохранить"},
+    {TextId::kPrintCommand, "Печать"},
+    {TextId::kKeyCommand, "По &ключу…"},
+    {TextId::kKeyCommandHint, "Снова сформировать карточки по ключу серии"},
+    {TextId::kHintWithKeys, "%1 — %2"},
+    {TextId::kCardsSaveTitle, "Сохранение карточек"},
+    {TextId::kAnswersSaveTitle, "Сохранение ответов"},
+    {TextId::kKeyEntryTitle, "Карточки по ключу серии"},
+    {TextId::kKeyEntryPrompt, "&Ключ серии с карточки или листа ответов:"},
+    {TextId::kKeyEntryExample, "например, 3K7Q-M2XP-A9TB"},
+    {TextId::kKeyEntryHint, "Действия, уровень и номера карточек заполнятся по ключу. Чтобы снова получить одну "
+     "карточку серии, затем задайте её номер в полях «Начальный №» и «Конечный №» и нажмите "
+     "«Сформировать»."},
+    {TextId::kKeyEntryMake, "Сформировать"},
+    {TextId::kCancel, "Отмена"},
 };
 
 static_assert(CoversEveryKeyInOrder(kRussian));

@@ -16,82 +16,29 @@
 namespace dc::shell {
 namespace {
 
-// Writes UTF-8 `text` as UTF-16 from `out` on; returns the end.
-QChar* AppendUtf16(std::string_view text, QChar* out) {
+// Appends UTF-8 `text` to `out` as UTF-16.
+void AppendUtf16(std::string_view text, std::u16string& out) {
   for (size_t i = 0; i < text.size();) {
     if (static_cast<unsigned char>(text[i]) < 0x80) {
-      *out++ = QLatin1Char(text[i++]);
+      out.push_back(static_cast<char16_t>(text[i++]));
       continue;
     }
     const char32_t code_point = NextCodePoint(text, i);
     if (QChar::requiresSurrogates(code_point)) {
-      *out++ = QChar(QChar::highSurrogate(code_point));
-      *out++ = QChar(QChar::lowSurrogate(code_point));
+      out.push_back(QChar::highSurrogate(code_point));
+      out.push_back(QChar::lowSurrogate(code_point));
     } else {
-      *out++ = QChar(static_cast<char16_t>(code_point));
+      out.push_back(static_cast<char16_t>(code_point));
     }
   }
-  return out;
 }
 
-// Writes the lines of `document` at `cursor`, a paragraph at a time, and lays the styles of
-// each paragraph over its layout, where a change of style costs nothing per piece.
-//
-// A text document pays for every paragraph it holds, and the pane keeps a layout object for
-// each. Lines therefore share a paragraph, each after a line separator, and a paragraph begins
-// only at an empty line (a paragraph cannot end in one) once the one before holds a few cards'
-// lines: a run of 9999 cards is two thousand paragraphs, not ten thousand. The pane lays out a
-// whole paragraph when any of it is shown, so they stay short enough for that to go unnoticed.
-void WritePaneText(const Document& document, QTextCursor& cursor) {
+std::array<QTextCharFormat, 3> StyleFormats() {
   std::array<QTextCharFormat, 3> formats;
   formats[static_cast<int>(TextStyle::kBold)].setFontWeight(QFont::Bold);
   formats[static_cast<int>(TextStyle::kBoldItalic)].setFontWeight(QFont::Bold);
   formats[static_cast<int>(TextStyle::kBoldItalic)].setFontItalic(true);
-
-  constexpr int kParagraphLines = 60;
-  QString paragraph;
-  QList<QTextLayout::FormatRange> styles;  // of the paragraph
-  int lines = 0;                           // in the paragraph
-  const auto write_paragraph = [&] {
-    cursor.insertText(paragraph);
-    if (!styles.isEmpty()) {
-      styles.squeeze();
-      cursor.block().layout()->setFormats(styles);
-    }
-    paragraph.resize(0);
-    styles = {};
-    lines = 0;
-  };
-  bool first = true;
-  for (const auto& line : document.Lines()) {
-    if (!first) {
-      if (line.runs.empty() && lines >= kParagraphLines) {
-        write_paragraph();
-        cursor.insertBlock();
-      } else {
-        paragraph.append(QChar::LineSeparator);
-      }
-    }
-    first = false;
-    ++lines;
-    for (const auto& run : line.runs) {
-      const qsizetype start = paragraph.size();
-      // Every UTF-8 byte gives at most one UTF-16 unit.
-      paragraph.resize(start + static_cast<qsizetype>(run.text.size()));
-      paragraph.resize(AppendUtf16(run.text, paragraph.data() + start) - paragraph.constData());
-      if (run.style == TextStyle::kRegular) continue;
-      const int position = static_cast<int>(start);
-      const int length = static_cast<int>(paragraph.size() - start);
-      const QTextCharFormat& format = formats[static_cast<int>(run.style)];
-      if (!styles.isEmpty() && styles.back().start + styles.back().length == position &&
-          styles.back().format == format) {
-        styles.back().length += length;
-      } else {
-        styles.append({position, length, format});
-      }
-    }
-  }
-  write_paragraph();
+  return formats;
 }
 
 }  // namespace
@@ -102,27 +49,121 @@ QFont PaneFont() {
   return font;
 }
 
-QTextDocument* ToTextDocument(const Document& document, const QFont& font, QObject* parent) {
-  auto* text = new QTextDocument(parent);
-  text->setDocumentLayout(new QPlainTextDocumentLayout(text));
-  text->setUndoRedoEnabled(false);
-  text->setDefaultFont(font);
-  const Qt::Alignment alignment =
-      document.GetAlignment() == Alignment::kCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+PaneTextWriter::PaneTextWriter(const QFont& font, QObject* parent)
+    : text_(new QTextDocument(parent)), formats_(StyleFormats()) {
+  text_->setDocumentLayout(new QPlainTextDocumentLayout(text_));
+  text_->setUndoRedoEnabled(false);
+  text_->setDefaultFont(font);
+  cursor_ = QTextCursor(text_);
+  cursor_.beginEditBlock();
+  SetAlignment(Alignment::kLeft);
+}
+
+PaneTextWriter::~PaneTextWriter() {
+  if (!text_) return;
+  cursor_.endEditBlock();
+  delete text_;
+}
+
+void PaneTextWriter::SetAlignment(Alignment alignment) {
+  const Qt::Alignment flags = alignment == Alignment::kCenter ? Qt::AlignHCenter : Qt::AlignLeft;
   // The pane lays its lines out by the document's text option; the paragraphs carry the
   // alignment as well for a copy into a word processor.
-  QTextOption option = text->defaultTextOption();
-  option.setAlignment(alignment);
-  text->setDefaultTextOption(option);
+  QTextOption option = text_->defaultTextOption();
+  option.setAlignment(flags);
+  text_->setDefaultTextOption(option);
   QTextBlockFormat block;
-  block.setAlignment(alignment);
-  QTextCursor cursor(text);
-  cursor.beginEditBlock();
-  cursor.setBlockFormat(block);
-  WritePaneText(document, cursor);
+  block.setAlignment(flags);
+  cursor_.setBlockFormat(block);
+}
+
+void PaneTextWriter::StartLine() {
+  if (first_line_) {
+    first_line_ = false;
+    ++lines_;
+  } else {
+    // What ends the line before this one is known once this one has text, or has ended empty.
+    break_pending_ = true;
+  }
+}
+
+void PaneTextWriter::AddText(std::string_view text) {
+  if (break_pending_) {
+    paragraph_.push_back(QChar::LineSeparator);
+    ++lines_;
+    break_pending_ = false;
+  }
+  const size_t start = paragraph_.size();
+  AppendUtf16(text, paragraph_);
+  if (style_ == TextStyle::kRegular) return;
+  const int position = static_cast<int>(start);
+  const int length = static_cast<int>(paragraph_.size() - start);
+  const QTextCharFormat& format = formats_[static_cast<int>(style_)];
+  if (!styles_.isEmpty() && styles_.back().start + styles_.back().length == position &&
+      styles_.back().format == format) {
+    styles_.back().length += length;
+  } else {
+    styles_.append({position, length, format});
+  }
+}
+
+void PaneTextWriter::EndLine() {
+  if (!break_pending_) return;
+  // An empty line: a new paragraph begins with it, once this one holds a few cards' lines.
+  constexpr int kParagraphLines = 60;
+  if (lines_ >= kParagraphLines) {
+    WriteParagraph();
+    cursor_.insertBlock();
+  } else {
+    paragraph_.push_back(QChar::LineSeparator);
+  }
+  ++lines_;
+  break_pending_ = false;
+}
+
+void PaneTextWriter::RemoveLines() {
+  cursor_.select(QTextCursor::Document);
+  cursor_.removeSelectedText();
+  paragraph_.clear();
+  styles_ = {};
+  lines_ = 0;
+  first_line_ = true;
+  break_pending_ = false;
+}
+
+void PaneTextWriter::WriteParagraph() {
+  cursor_.insertText(
+      QString::fromUtf16(paragraph_.data(), static_cast<qsizetype>(paragraph_.size())));
+  if (!styles_.isEmpty()) {
+    styles_.squeeze();
+    cursor_.block().layout()->setFormats(styles_);
+  }
+  paragraph_.clear();
+  styles_ = {};
+  lines_ = 0;
+}
+
+QTextDocument* PaneTextWriter::Take() {
+  WriteParagraph();
   // One change for the layout to take in, for the text and the styles together.
-  cursor.endEditBlock();
+  cursor_.endEditBlock();
+  cursor_ = QTextCursor();
+  QTextDocument* text = text_;
+  text_ = nullptr;
   return text;
+}
+
+QTextDocument* ToTextDocument(const Document& document, const QFont& font, QObject* parent) {
+  PaneTextWriter writer(font, parent);
+  writer.SetAlignment(document.GetAlignment());
+  for (const auto& line : document.Lines()) {
+    for (const auto& run : line.runs) {
+      writer.SetStyle(run.style);
+      writer.Append(run.text);
+    }
+    writer.Append("\n");
+  }
+  return writer.Take();
 }
 
 std::vector<QString> LineTexts(const Document& document) {

@@ -7,24 +7,21 @@
 #include <QVBoxLayout>
 #include <variant>
 
+#include "shell/shown_text.h"
+
 namespace dc::shell {
 
 KeyEntryDialog::KeyEntryDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("KeyEntryDialog"));
-  setWindowTitle(kKeyEntryTitle);
+  setWindowTitle(ShownText(TextId::kKeyEntryTitle));
   auto* layout = new QVBoxLayout(this);
-  auto* prompt = new QLabel(QStringLiteral("&Ключ серии с карточки или листа ответов:"), this);
+  auto* prompt = new QLabel(ShownText(TextId::kKeyEntryPrompt), this);
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("KeyField"));
-  field_->setPlaceholderText(QStringLiteral("например, 3K7Q-M2XP-A9TB"));
-  // Twelve symbols, two hyphens and room for blanks typed between the groups.
-  field_->setMaxLength(40);
+  field_->setPlaceholderText(ShownText(TextId::kKeyEntryExample));
+  field_->setMaxLength(static_cast<int>(kSeriesKeyTextLimit));
   prompt->setBuddy(field_);
-  auto* hint = new QLabel(
-      QStringLiteral("Действия, уровень и номера карточек заполнятся по ключу. Чтобы снова "
-                     "получить одну карточку серии, затем задайте её номер в полях "
-                     "«Начальный №» и «Конечный №» и нажмите «Сформировать»."),
-      this);
+  auto* hint = new QLabel(ShownText(TextId::kKeyEntryHint), this);
   hint->setWordWrap(true);
   error_ = new QLabel(this);
   error_->setObjectName(QStringLiteral("KeyError"));
@@ -34,8 +31,8 @@ KeyEntryDialog::KeyEntryDialog(QWidget* parent) : QDialog(parent) {
   error_->setPalette(warning);
   error_->hide();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Сформировать"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Ok)->setText(ShownText(TextId::kKeyEntryMake));
+  buttons->button(QDialogButtonBox::Cancel)->setText(ShownText(TextId::kCancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &KeyEntryDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &KeyEntryDialog::reject);
   layout->addWidget(prompt);

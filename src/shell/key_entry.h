@@ -10,10 +10,10 @@ class QLineEdit;
 
 namespace dc::shell {
 
-inline const QString kKeyEntryTitle = QStringLiteral("Карточки по ключу серии");
-
-// Asks for the key printed on a card. A key that cannot be read is not accepted: the dialog
-// says why under the field and stays open, so the teacher can mend the typo or cancel.
+// Asks for the key printed on a card. The field takes as long a text as the core reads as a
+// key, so a key typed with blanks and hyphens between all its symbols fits. A key that cannot be
+// read is not accepted: the dialog says why under the field and stays open, so the teacher can mend
+// the typo or cancel.
 class KeyEntryDialog : public QDialog {
  public:
   explicit KeyEntryDialog(QWidget* parent = nullptr);

@@ -1,6 +1,36 @@
 #pragma once
 
-#include <QLabel>
+// The main window. It keeps one dc::RunSession (core/run_session.h), the state the web page
+// keeps too: the choices, the key in force, the run shown. The controls show the session; the
+// handlers tell it what the teacher did and show what it decided.
+//
+//   FormCreate          the choices of the settings file (settings.h) into the session; the
+//                       general description (core/descriptions.h) in the cards pane.
+//   RadioButton1Click   an action set: the session drops its key and its run; the set's kinds.
+//   RadioButton8Click,  a level: the session drops its key.
+//   9.., 10..
+//   SpinEdit1Change     the range typed, into the session; the count label.
+//   BitBtn1Click        "Сформировать": RunSession::Decide applies the series rule
+//                       (core/run_rules.h); a range beyond the series of the key in force is
+//                       put to the teacher (ShellDialogs::Ask); MakeCardRun (core/run_model.h)
+//                       makes the run, the session keeps it as the run shown, the panes show
+//                       its documents (document_panel.h), the status line RunDoneText.
+//   KeyButtonClick      "По ключу…": the key read (key_entry.h, core/series_key.h) is taken
+//                       in by MakeSeries, which makes its series.
+//   BitBtn2Click        "Сохранить": the RTF pair of the run shown (saving.h), named by
+//                       core/file_names.h.
+//   BitBtn3Click        "Печать": the documents of the run shown, printed (printing.h).
+//   SheetsButtonClick   the sheets for cutting of the run shown (sheet_preview.h; the fit rule
+//                       in core/sheet_fit.h).
+//   FormResize          the smallest size the window takes.
+//   Timer1Timer         the blink of the status line (status_line.h).
+//   Label5Click         the about panel (about.h).
+//   FormClose           the choices into the settings file; the size, in a section of its own
+//                       (window_size.h).
+//
+// Every text the window shows of its own comes from the catalogue (core/texts.h), but for the
+// fixed labels of its controls. The keys of the commands: command_keys.h.
+
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -12,13 +42,16 @@
 #include "core/card_run.h"
 #include "core/document.h"
 #include "core/run_context.h"
-#include "core/run_model.h"
+#include "core/run_rules.h"
+#include "core/run_session.h"
 #include "core/series_key.h"
+#include "shell/click_label.h"
 #include "shell/dialogs.h"
 
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
+class QLabel;
 class QLayout;
 class QPlainTextEdit;
 class QPrinter;
@@ -32,17 +65,8 @@ class QVBoxLayout;
 
 namespace dc::shell {
 
+class StatusLine;
 class TForm2;
-
-// A label that reports clicks, for the credit line.
-class ClickLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> on_click;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 // The main window: the choice of action set, level and card range, the cards and answers
 // panes, and the generate, save and print commands.
@@ -54,11 +78,12 @@ class TForm1 : public QMainWindow {
                   QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Window state.
-  int ActionType = 1;
-  int Level = 1;
-  int BegNumber = 1;
-  int EndNumber = 1;
+  // The choices, as the session holds them.
+  int ActionType() const { return session_.Choice().action; }
+  int Level() const { return session_.Choice().level; }
+  int BegNumber() const { return session_.Choice().first; }
+  int EndNumber() const { return session_.Choice().last; }
+  const RunSession& Session() const { return session_; }
 
   // Event handlers.
   void FormCreate();
@@ -83,15 +108,16 @@ class TForm1 : public QMainWindow {
   void MakeSeries(const SeriesKey& key);
 
   // The text the status line shows (while the blink leaves it visible).
-  QString StatusText() const { return status_text_; }
-  bool StatusTextShown() const { return status_shown_; }
+  QString StatusText() const;
+  bool StatusTextShown() const;
 
   // The key of the run the panes show; none before a run, after a change of action set, or
   // when the run could not end.
-  const std::optional<SeriesKey>& LastRunKey() const { return last_run_key_; }
+  std::optional<SeriesKey> LastRunKey() const;
 
-  const Document& CardsDocument() const { return cards_; }
-  const Document& AnswersDocument() const { return answers_; }
+  // The documents the panes show, written anew from the run shown or the description.
+  Document CardsDocument() const;
+  Document AnswersDocument() const;
   QPrinter& Printer();
 
   // Controls.
@@ -132,43 +158,38 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  class RunObserver;
-
+  // The controls and their layout (main_window_layout.cpp).
   void BuildControls();
   QWidget* BuildRangeControls(QWidget* parent);
   QWidget* BuildLevelControls(QWidget* parent);
   QWidget* BuildActionControls(QWidget* parent);
   QWidget* BuildCreditLabel(QWidget* parent);
-  QWidget* BuildGauge(QWidget* parent);
   void BuildPanes(QVBoxLayout* column);
   QLayout* BuildCommands(QWidget* parent);
-  void ConnectHandlers();
+  // The size the window opens at: the one kept in the settings file, or one to suit the screen.
+  void PlaceWindow();
 
+  void ConnectHandlers();
   void SelectLevel(int level);
+  // The run the choice gives under the key in force; nothing when the session refuses it and
+  // the teacher does not take the way out.
+  std::optional<CardRunRequest> RunToMake();
+  void MakeRun(const CardRunRequest& request);
   void EnableSaveAndPrint(bool enabled);
-  // Replaces the cards pane by centred description lines and empties the answers pane.
+  // Shows the description lines in the cards pane and empties the answers pane.
   void ShowDescription(const std::vector<std::string>& lines);
   void SetStatusText(const QString& text);
-  void ShowStatusLine(bool shown);
   void RefreshCountLabel();
-  void ShowDocuments();
-  void ShowDocument(QPlainTextEdit* pane, const Document& document);
-  // The action set of the checked action button, 0 when none is checked.
-  int CheckedAction() const;
 
   QString settings_path_;
   std::unique_ptr<ShellDialogs> own_dialogs_;
   ShellDialogs* dialogs_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<StatusLine> status_;
   RunContext run_context_;
-  Document cards_;
-  Document answers_;
-  CardRunRequest shown_run_;  // the run whose cards and answers the panes show
-  CardRun shown_model_;
-  std::optional<SeriesKey> last_run_key_;
-  std::optional<SeriesKey> entered_key_;  // the series typed in, while it is in force
-  QString status_text_;
-  bool status_shown_ = true;
+  RunSession session_;
+  // What the cards pane shows while no run is shown.
+  const std::vector<std::string>* description_ = nullptr;
 };
 
 }  // namespace dc::shell

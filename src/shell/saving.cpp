@@ -9,6 +9,8 @@
 #include "core/rtf_writer.h"
 #include "shell/dialogs.h"
 #include "shell/save_error_text.h"
+#include "shell/shown_documents.h"
+#include "shell/shown_text.h"
 
 namespace dc::shell {
 
@@ -18,9 +20,9 @@ bool WriteRtfFile(const QString& path, const Document& document, QString* error)
   const auto fail = [&] {
     const int error_code = errno;
     if (error) {
-      *error = QStringLiteral("Не удалось записать файл \"%1\".\n%2")
-                   .arg(QDir::toNativeSeparators(path),
-                        RussianSaveError(file.errorString(), error_code));
+      *error = ShownText(TextId::kCannotWriteFile,
+                         {QDir::toNativeSeparators(path).toStdString(),
+                          RussianSaveError(file.errorString(), error_code).toStdString()});
     }
     file.cancelWriting();
     return false;
@@ -39,18 +41,20 @@ bool WriteRtfFile(const QString& path, const Document& document, QString* error)
   return true;
 }
 
-void SaveDocuments(QWidget* parent, ShellDialogs& dialogs, const Document& cards,
-                   const Document& answers, const QString& base_name) {
+void SaveRun(QWidget* parent, ShellDialogs& dialogs, const CardRun& run) {
+  const ShownDocuments documents = DocumentsOfRun(run);
   struct Step {
-    const QString& title;
-    const char* suffix;
+    TextId title;
+    SavedFile file;
     const Document& document;
   };
-  const Step steps[] = {{kCardsSaveTitle, kCardsFileSuffix, cards},
-                        {kAnswersSaveTitle, kAnswersFileSuffix, answers}};
+  const Step steps[] = {{TextId::kCardsSaveTitle, SavedFile::kCards, documents.cards},
+                        {TextId::kAnswersSaveTitle, SavedFile::kAnswers, documents.answers}};
   for (const auto& step : steps) {
-    const QString path = dialogs.ChooseSaveFile(
-        parent, step.title, base_name + QString::fromUtf8(step.suffix), FileKind::kRtf);
+    const QString proposed = QString::fromStdString(
+        SavedFileName(run.action, run.first, run.last, run.level, step.file, {}));
+    const QString path =
+        dialogs.ChooseSaveFile(parent, ShownText(step.title), proposed, FileKind::kRtf);
     if (path.isEmpty()) continue;
     QString error;
     if (!WriteRtfFile(path, step.document, &error)) {

@@ -143,7 +143,8 @@ TEST_F(PaneKeys, CopyCarriesTheStylesShown) {
   form->ActionButtons[3]->setChecked(true);  // multiplication: every sign is bold
   form->show();
   Generate(*form, 1, 2);
-  const std::vector<DocumentLine>& lines = form->CardsDocument().Lines();
+  const Document cards = form->CardsDocument();
+  const std::vector<DocumentLine>& lines = cards.Lines();
   ASSERT_EQ(lines.size(), 28u);
   QPlainTextEdit* pane = form->RichEdit1;
   pane->setFocus();

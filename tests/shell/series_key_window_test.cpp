@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
 #include <QTextEdit>
 
 #include "core/rtf_writer.h"
@@ -160,12 +162,126 @@ TEST_F(SeriesKeyWindow, ANarrowerRangeGivesThoseCardsOfTheSeries) {
   EXPECT_NE(Block(Snapshot(*form).cards, "Вариант 7.17."), card);
   EXPECT_EQ(form->StatusText(), QStringLiteral("Готово. Ключ серии: ") + KeyInStatus(*form));
 
-  // Nor does it for a range beyond the series.
+  // Nor does it for a range beyond the series, once the teacher has agreed to leave it.
   EnterKey(*form, key);
+  dialogs_.answer_yes = true;
   Generate(*form, 30, 31);
+  EXPECT_EQ(dialogs_.asked.size(), 1u);
   EXPECT_NE(KeyInStatus(*form), key);
   Generate(*form, 17, 17);
   EXPECT_NE(Block(Snapshot(*form).cards, "Вариант 7.17."), card);
+}
+
+// After a key, the status line says which cards of its series the run gave.
+TEST_F(SeriesKeyWindow, TheStatusLineSaysWhichCardsOfTheSeriesARunGave) {
+  auto form = ClassSet(OpenWindow());
+  const QString key = KeyInStatus(*form);
+  EnterKey(*form, key);
+  const struct {
+    int first;
+    int last;
+    const char* says;  // before the key
+  } cases[] = {
+      {17, 17, "Готово: карточка 17 из серии 1–30. Ключ серии: "},
+      {1, 1, "Готово: карточка 1 из серии 1–30. Ключ серии: "},
+      {30, 30, "Готово: карточка 30 из серии 1–30. Ключ серии: "},
+      {16, 18, "Готово: карточки 16–18 из серии 1–30. Ключ серии: "},
+      {1, 29, "Готово: карточки 1–29 из серии 1–30. Ключ серии: "},
+      {1, 30, "Готово. Ключ серии: "},
+  };
+  for (const auto& c : cases) {
+    Generate(*form, c.first, c.last);
+    const QString says = QString::fromUtf8(c.says) + key;
+    EXPECT_EQ(form->StatusText(), says);
+    EXPECT_EQ(form->StatusBar1->currentMessage(), says);
+  }
+  EXPECT_TRUE(dialogs_.asked.empty());
+}
+
+// After "По ключу…", a range beyond the series would give cards with the numbers of printed
+// ones but other examples. The window says so and offers a new series: "no" leaves everything
+// as it was, the key still in force; "yes" leaves the key and makes a new series.
+TEST_F(SeriesKeyWindow, ARangeBeyondTheSeriesIsPutToTheTeacher) {
+  auto form = ClassSet(OpenWindow());
+  const Shown whole = Snapshot(*form);
+  const QString key = KeyInStatus(*form);
+  const auto card_25 = Block(whole.cards, "Вариант 7.25.");
+  ASSERT_EQ(card_25.size(), 13u);
+  EnterKey(*form, key);
+  const Shown series = Snapshot(*form);
+  const QString question =
+      QStringLiteral("Карточки 25–31 выходят за серию ключа ") + key +
+      QStringLiteral(
+          " (карточки 1–30): с такими номерами получится новая серия, и её карточки "
+          "будут другими, чем напечатанные.");
+
+  dialogs_.answer_yes = false;
+  Generate(*form, 25, 31);
+  ASSERT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_EQ(dialogs_.asked[0], question);
+  Shown after_no = Snapshot(*form);
+  EXPECT_EQ(after_no.first, 25);  // the fields keep what the teacher typed
+  EXPECT_EQ(after_no.last, 31);
+  after_no.first = series.first;
+  after_no.last = series.last;
+  EXPECT_EQ(after_no, series) << "nothing else changes";
+  ASSERT_TRUE(form->Session().KeyInForce().has_value());
+  EXPECT_EQ(QString::fromStdString(FormatSeriesKey(*form->Session().KeyInForce())), key);
+  EXPECT_TRUE(form->BitBtn2->isEnabled());
+  // The key is still in force: card 25 comes as printed, without a question.
+  Generate(*form, 25, 25);
+  EXPECT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_EQ(Block(Snapshot(*form).cards, "Вариант 7.25."), card_25);
+
+  dialogs_.answer_yes = true;
+  Generate(*form, 25, 31);
+  ASSERT_EQ(dialogs_.asked.size(), 2u);
+  EXPECT_EQ(dialogs_.asked[1], question);
+  const QString new_key = KeyInStatus(*form);
+  ASSERT_FALSE(new_key.isEmpty());
+  EXPECT_NE(new_key, key);
+  EXPECT_EQ(form->StatusText(), QStringLiteral("Готово. Ключ серии: ") + new_key)
+      << "a series of its own, cards 25–31";
+  EXPECT_FALSE(form->Session().KeyInForce().has_value());
+  EXPECT_EQ(Snapshot(*form).cards.front().Text(), "Вариант 7.25.");
+  EXPECT_EQ(Block(Snapshot(*form).cards, "Вариант 7.31.").size(), 13u);
+  // The old key is left: another range is no longer put to the teacher.
+  Generate(*form, 40, 41);
+  EXPECT_EQ(dialogs_.asked.size(), 2u);
+}
+
+// A key read out and typed with blanks and hyphens between all its symbols fits the field
+// whole and brings the series back.
+TEST_F(SeriesKeyWindow, AKeyTypedWithBlanksBetweenEverySymbolIsRead) {
+  Shown printed;
+  QString key;
+  {
+    auto form = ClassSet(OpenWindow());
+    printed = Snapshot(*form);
+    key = KeyInStatus(*form);
+    ASSERT_FALSE(key.isEmpty());
+  }
+  QString spaced;
+  for (const QChar symbol : QString(key).remove(QLatin1Char('-'))) {
+    if (!spaced.isEmpty()) spaced += QStringLiteral(" - ");
+    spaced += symbol;
+  }
+  ASSERT_EQ(spaced.size(), 12 + 11 * 3);
+  auto form = OpenWindow();
+  QString in_field;
+  ModalAnswers user;
+  user.Then([&](QDialog& dialog) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"));
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, spaced);
+    in_field = field->text();
+    ModalAnswers::Click(dialog, QDialogButtonBox::AcceptRole);
+  });
+  form->KeyButton->click();
+  EXPECT_TRUE(user.AllGiven());
+  EXPECT_EQ(in_field, spaced);
+  EXPECT_EQ(Snapshot(*form), printed);
 }
 
 TEST_F(SeriesKeyWindow, AKeyThatCannotBeReadIsExplainedAndChangesNothing) {

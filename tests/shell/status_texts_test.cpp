@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "core/run_session.h"
 #include "shell_fixture.h"
 
 namespace dc::shell::test {
 namespace {
 
 TEST(StatusTexts, ARunWithoutAKeyIsDoneWithoutOne) {
-  EXPECT_EQ(RunDoneText(1, 30, std::nullopt), QStringLiteral("Готово."));
+  CardRun run;
+  run.first = 1;
+  run.last = 30;
+  run.outcome = CardRunOutcome::kCompleted;
+  EXPECT_EQ(RunDoneText(run), "Готово.");
 }
 
 TEST(StatusTexts, APrinterThatWritesNoFileIsNamedAsSent) {

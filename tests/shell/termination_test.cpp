@@ -47,8 +47,11 @@ TEST(Termination, SignalClosesTheWindowAndKeepsTheChoices) {
     {
       QFile file(settings);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      // Written back at close as plain decimal numbers, with the missing sections added.
-      file.write("[TypPrimer]\nTPrimer=$4\n[EndNumber]\nENumber=0x0C\n");
+      // Written back at close as plain decimal numbers, with the missing sections added; the
+      // window's size kept beside them, in its own section.
+      file.write(
+          "[TypPrimer]\nTPrimer=$4\n[EndNumber]\nENumber=0x0C\n[WindowSize]\nWidth=700\n"
+          "Height=560\n");
     }
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -71,8 +74,9 @@ TEST(Termination, SignalClosesTheWindowAndKeepsTheChoices) {
     QFile file(settings);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
-              QStringLiteral("[TypPrimer]\nTPrimer=4\n[EndNumber]\nENumber=12\n[BegNumber]\n"
-                             "BNumber=1\n[TypNumber]\nTNumber=1\n"));
+              QStringLiteral("[TypPrimer]\nTPrimer=4\n[EndNumber]\nENumber=12\n[WindowSize]\n"
+                             "Width=700\nHeight=560\nMaximized=0\n[BegNumber]\nBNumber=1\n"
+                             "[TypNumber]\nTNumber=1\n"));
   }
 }
 

@@ -7,15 +7,16 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
 
+#include "core/descriptions.h"
 #include "painted_texts.h"
 #include "pane_lines.h"
 #include "shell/about.h"
-#include "core/descriptions.h"
 #include "shell/document_pane.h"
 #include "shell/document_view.h"
 #include "shell_fixture.h"
@@ -253,9 +254,11 @@ TEST_F(Window, FixedTextsOfTheControls) {
       {form->ActionButtons[6]->text(), "Все действия"},
       {form->Label7->text(), "Ответы"},
       {form->BitBtn1->text(), "&Сформировать"},
-      {form->BitBtn1->toolTip(), "Сформировать примеры с ответами"},
-      {form->BitBtn2->toolTip(), "Сохранить примеры и ответы (рекомендуется)"},
-      {form->BitBtn3->toolTip(), "Печать"},
+      {form->BitBtn1->toolTip(), "Сформировать примеры с ответами — Ctrl+Enter, F5"},
+      {form->BitBtn2->toolTip(), "Сохранить примеры и ответы (рекомендуется) — Ctrl+S"},
+      {form->BitBtn3->toolTip(), "Печать — Ctrl+P"},
+      {form->KeyButton->text(), "По &ключу…"},
+      {form->KeyButton->toolTip(), "Снова сформировать карточки по ключу серии — Ctrl+K"},
   };
   for (const auto& [shown, expected] : texts) EXPECT_EQ(shown, QString::fromUtf8(expected));
 }
@@ -266,7 +269,7 @@ TEST_F(Window, EachActionButtonShowsItsKinds) {
   for (int action = 7; action >= 1; --action) {
     SCOPED_TRACE(action);
     form->ActionButtons[action - 1]->click();
-    EXPECT_EQ(form->ActionType, action);
+    EXPECT_EQ(form->ActionType(), action);
     EXPECT_EQ(PaneLines(form->RichEdit1), Lines(dc::test::kKindDescriptions[action - 1]));
     EXPECT_EQ(form->RichEdit1->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
   }
@@ -324,14 +327,42 @@ TEST_F(Window, EmptyRangeFieldKeepsTheLastValuesAndTheCount) {
   auto* line = form->SpinEdit2->findChild<QLineEdit*>();
   ASSERT_NE(line, nullptr);
   line->setText(QString());
-  EXPECT_EQ(form->EndNumber, 9);
-  EXPECT_EQ(form->BegNumber, 4);
+  EXPECT_EQ(form->EndNumber(), 9);
+  EXPECT_EQ(form->BegNumber(), 4);
   EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  6"));
   line->setText(QStringLiteral("12"));
-  EXPECT_EQ(form->EndNumber, 12);
+  EXPECT_EQ(form->EndNumber(), 12);
   EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  9"));
   EXPECT_EQ(form->SpinEdit1->maximum(), 9999);
   EXPECT_EQ(form->SpinEdit1->minimum(), 1);
+}
+
+// The count under the range, as the teacher types the numbers: two blanks after the colon,
+// and 0 for a reversed range.
+TEST_F(Window, TheCountLabelFollowsTheNumbersTyped) {
+  auto form = OpenWindow();
+  form->show();
+  const struct {
+    const char* first;
+    const char* last;
+    const char* count;
+  } cases[] = {
+      {"1", "1", "Всего карточек:  1"},       {"3", "25", "Всего карточек:  23"},
+      {"10", "3", "Всего карточек:  0"},      {"1", "9999", "Всего карточек:  9999"},
+      {"9999", "9999", "Всего карточек:  1"}, {"7", "8", "Всего карточек:  2"},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [field, number] :
+         {std::pair{form->SpinEdit1, c.first}, std::pair{form->SpinEdit2, c.last}}) {
+      field->setFocus();
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(field, QString::fromUtf8(number));
+    }
+    EXPECT_EQ(form->Label3->text(), QString::fromUtf8(c.count)) << c.first << ".." << c.last;
+  }
+  // A key fills in its series, and the count with it.
+  form->MakeSeries(SeriesKey{2, 1, 4, 33, 12345});
+  EXPECT_EQ(form->Label3->text(), QStringLiteral("Всего карточек:  30"));
 }
 
 TEST_F(Window, ButtonsAndTitlesThroughARun) {
@@ -339,7 +370,7 @@ TEST_F(Window, ButtonsAndTitlesThroughARun) {
   EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
   for (const QString& text : PaintedTexts(form->Gauge1)) EXPECT_EQ(text, QStringLiteral("0%"));
   form->ActionButtons[1]->setChecked(true);  // "Вычитание"
-  EXPECT_EQ(form->ActionType, 2);
+  EXPECT_EQ(form->ActionType(), 2);
   EXPECT_EQ(form->Label6->text(), QStringLiteral("Виды примеров"));
   EXPECT_EQ(PaneLines(form->RichEdit1), Lines(dc::test::kKindDescriptions[1]));
   EXPECT_EQ(form->StatusText(), QStringLiteral("Нажмите кнопку Сформировать."));
@@ -363,7 +394,7 @@ TEST_F(Window, ButtonsAndTitlesThroughARun) {
   EXPECT_EQ(form->RichEdit1->document()->defaultTextOption().alignment(), Qt::AlignLeft);
 
   form->RadioButton10->setChecked(true);  // a level change keeps the panes
-  EXPECT_EQ(form->Level, 3);
+  EXPECT_EQ(form->Level(), 3);
   EXPECT_EQ(Buttons(*form), (ButtonState{true, false, false}));
   EXPECT_EQ(PaneLines(form->RichEdit1).first(), QStringLiteral("Вариант 2.5."));
 
