@@ -44,9 +44,10 @@ int FinishOutput(std::ostream& out, std::ostream& err, bool saved = false) {
 }
 
 // Reports a failed run on `err`; true when the run completed.
-bool Completed(const CardRun& run, const RunContext& ctx, std::ostream& err) {
-  if (run.outcome != CardRunOutcome::kFailed) return true;
-  ErrorLine(err, Text(TextId::kCliRunFailed, {ctx.CardNo, ctx.ExampleNo, run.error}));
+bool Completed(CardRunOutcome outcome, const std::string& error, const RunContext& ctx,
+               std::ostream& err) {
+  if (outcome != CardRunOutcome::kFailed) return true;
+  ErrorLine(err, Text(TextId::kCliRunFailed, {ctx.CardNo, ctx.ExampleNo, error}));
   return false;
 }
 
@@ -139,10 +140,10 @@ int WriteMoodleFile(const CliOptions& options, const CardRun& run, std::ostream&
 }
 
 // The key that brings the run back, on its own line of `err`, once the run is out.
-int ReportKey(const CardRun& run, int status, std::ostream& err) {
+int ReportKey(const std::optional<SeriesKey>& key, int status, std::ostream& err) {
   if (status != kExitOk) return status;
-  if (run.key) {
-    err << Text(TextId::kCliKeyLine, {FormatSeriesKey(*run.key)}) << '\n';
+  if (key) {
+    err << Text(TextId::kCliKeyLine, {FormatSeriesKey(*key)}) << '\n';
   } else {
     err << Text(TextId::kCliNoKeyLine, {static_cast<unsigned long long>(kSeriesSeedLimit)}) << '\n';
   }
@@ -170,26 +171,36 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   }
 
   // Nothing reaches standard output before the whole run has succeeded.
+  const CardRunRequest& request = std::get<CardRunRequest>(decision);
   RunContext ctx;
-  const CardRun run = MakeCardRun(std::get<CardRunRequest>(decision), ctx);
-  if (!Completed(run, ctx, err)) return kExitRunFailed;
+  if (options.format == OutputFormat::kJsonLines) {
+    // Each example kept as it is made, in less room than the run's cards take.
+    JsonLinesWriter lines(request.action, request.level);
+    lines.Reserve(static_cast<size_t>(request.end_number - request.beg_number + 1) *
+                  kExamplesPerCard);
+    const CardRunResult result = RunCards(request, ctx, &lines);
+    if (!Completed(result.outcome, result.error, ctx, err)) return kExitRunFailed;
+    errno = 0;
+    lines.WriteTo(out);
+    return ReportKey(result.key, FinishOutput(out, err), err);
+  }
+  const CardRun run = MakeCardRun(request, ctx);
+  if (!Completed(run.outcome, run.error, ctx, err)) return kExitRunFailed;
   errno = 0;
   switch (options.format) {
     case OutputFormat::kText:
       WriteRunText(run, out);
-      return ReportKey(run, FinishOutput(out, err), err);
-    case OutputFormat::kJsonLines:
-      WriteJsonLines(run, out);
-      return ReportKey(run, FinishOutput(out, err), err);
+      return ReportKey(run.key, FinishOutput(out, err), err);
     case OutputFormat::kPdf:
-      return ReportKey(run, WritePdfFiles(options, run, out, err), err);
+      return ReportKey(run.key, WritePdfFiles(options, run, out, err), err);
     case OutputFormat::kMoodleXml:
     case OutputFormat::kGift:
-      return ReportKey(run, WriteMoodleFile(options, run, out, err), err);
+      return ReportKey(run.key, WriteMoodleFile(options, run, out, err), err);
+    case OutputFormat::kJsonLines:
     case OutputFormat::kRtf:
       break;
   }
-  return ReportKey(run, WriteRtfFiles(options, run, out, err), err);
+  return ReportKey(run.key, WriteRtfFiles(options, run, out, err), err);
 }
 
 }  // namespace dc::cli

@@ -55,58 +55,71 @@ char* PutStoredValue(char* out, double value) {
   return Put(out, nlohmann::json(value).dump());
 }
 
-// {"set":…,"level":…,"card": — the same for every line of a run.
-std::string Head(int action, int level) {
-  return "{\"set\":" + std::to_string(action) + ",\"level\":" + std::to_string(level) +
-         ",\"card\":";
-}
-
 // Each sign's JSON string: " + " as "+".
 std::string SignJson(Sign sign) {
   return nlohmann::json(std::string(TrimmedSign(SignText(sign)))).dump();
 }
 
-char* WriteLine(const std::string& head, int card, const Example& example, char* out) {
-  out = Put(out, head);
-  out = PutInteger(out, card);
-  out = Put(out, ",\"position\":");
-  out = PutInteger(out, example.position);
-  out = Put(out, ",\"kind\":");
-  out = PutInteger(out, example.kind);
-  out = Put(out, ",\"a\":");
-  out = PutDecimalText(out, example.a);
-  out = Put(out, ",\"sign\":");
-  out = Put(out, SignJson(example.sign));
-  out = Put(out, ",\"b\":");
-  out = PutDecimalText(out, example.b);
-  out = Put(out, ",\"answer\":");
-  out = PutDecimalText(out, example.answer);
-  out = Put(out, ",\"a_raw\":");
-  out = PutStoredValue(out, example.a);
-  out = Put(out, ",\"b_raw\":");
-  out = PutStoredValue(out, example.b);
-  out = Put(out, ",\"answer_raw\":");
-  out = PutStoredValue(out, example.answer);
-  return Put(out, "}\n");
-}
-
 }  // namespace
 
-bool WriteJsonLines(const CardRun& run, std::ostream& out) {
-  const std::string head = Head(run.action, run.level);
+JsonLinesWriter::JsonLinesWriter(int action, int level)
+    : head_("{\"set\":" + std::to_string(action) + ",\"level\":" + std::to_string(level) +
+            ",\"card\":") {}
+
+void JsonLinesWriter::CardStarted(int /*action*/, int number) {
+  card_ = number;
+}
+
+void JsonLinesWriter::ExampleAdded(const Example& example) {
+  examples_.push_back(
+      {card_, example.position, example.kind, example.sign, example.a, example.b, example.answer});
+}
+
+bool JsonLinesWriter::WriteTo(std::ostream& out) const {
+  const std::string signs[] = {SignJson(Sign::kPlus), SignJson(Sign::kMinus),
+                               SignJson(Sign::kTimes), SignJson(Sign::kDivide)};
   const auto buffer = std::make_unique<char[]>(kWriteBufferSize);
   char* end = buffer.get();
-  for (const Card& card : run.cards) {
-    for (const Example& example : card.examples) {
-      if (buffer.get() + kWriteBufferSize - end < static_cast<std::ptrdiff_t>(kLineCapacity)) {
-        out.write(buffer.get(), end - buffer.get());
-        end = buffer.get();
-      }
-      end = WriteLine(head, card.number, example, end);
+  for (const Record& example : examples_) {
+    if (buffer.get() + kWriteBufferSize - end < static_cast<std::ptrdiff_t>(kLineCapacity)) {
+      out.write(buffer.get(), end - buffer.get());
+      end = buffer.get();
     }
+    char* line = end;
+    line = Put(line, head_);
+    line = PutInteger(line, example.card);
+    line = Put(line, ",\"position\":");
+    line = PutInteger(line, example.position);
+    line = Put(line, ",\"kind\":");
+    line = PutInteger(line, example.kind);
+    line = Put(line, ",\"a\":");
+    line = PutDecimalText(line, example.a);
+    line = Put(line, ",\"sign\":");
+    line = Put(line, signs[static_cast<size_t>(example.sign)]);
+    line = Put(line, ",\"b\":");
+    line = PutDecimalText(line, example.b);
+    line = Put(line, ",\"answer\":");
+    line = PutDecimalText(line, example.answer);
+    line = Put(line, ",\"a_raw\":");
+    line = PutStoredValue(line, example.a);
+    line = Put(line, ",\"b_raw\":");
+    line = PutStoredValue(line, example.b);
+    line = Put(line, ",\"answer_raw\":");
+    line = PutStoredValue(line, example.answer);
+    end = Put(line, "}\n");
   }
   out.write(buffer.get(), end - buffer.get());
   return static_cast<bool>(out);
+}
+
+bool WriteJsonLines(const CardRun& run, std::ostream& out) {
+  JsonLinesWriter writer(run.action, run.level);
+  writer.Reserve(run.cards.size() * kExamplesPerCard);
+  for (const Card& card : run.cards) {
+    writer.CardStarted(run.action, card.number);
+    for (const Example& example : card.examples) writer.ExampleAdded(example);
+  }
+  return writer.WriteTo(out);
 }
 
 }  // namespace dc::cli
