@@ -60,6 +60,24 @@ TEST(CliMessages, ControlBytesInAnArgumentAreShownEscaped) {
                 "\xc2\x9b"
                 "31m"}),
        "\\xc2\\x9b31m"},
+      {"the first of C1, alone and as UTF-8",
+       RunArgs({"--format",
+                "a\x80"
+                "b\xc2\x80"
+                "c"}),
+       "a\\x80b\\xc2\\x80c"},
+      {"the last of C1, alone and as UTF-8",
+       RunArgs({"--format",
+                "a\x9f"
+                "b\xc2\x9f"
+                "c"}),
+       "a\\x9fb\\xc2\\x9fc"},
+      {"just past C1 stays",
+       RunArgs({"--format",
+                "a\xc2\xa0"
+                "b"}),
+       "a\xc2\xa0"
+       "b"},
       {"Cyrillic stays as it is", RunArgs({"--format", "пдф"}), "«пдф»"},
   };
   for (const auto& c : cases) {

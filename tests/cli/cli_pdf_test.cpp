@@ -235,6 +235,17 @@ TEST_F(CliPdf, TheAnswersSheetHoldsEveryAnswerUnderItsCardsHeader) {
   EXPECT_EQ(found, expected);
 }
 
+// A count that does not fit is bad input: nothing is written, not even the missing folder it
+// would have gone to.
+TEST_F(CliPdf, ARefusedSheetMakesNoFolder) {
+  const fs::path missing = folder_.path() / "урок" / "7Б";
+  const CliResult result =
+      RunProgramWithoutDisplay(PdfArgs(missing, {"--per-page", "8", "--font-size", "16"}));
+  EXPECT_EQ(result.status, 2) << result.err;
+  EXPECT_FALSE(fs::exists(folder_.path() / "урок"));
+  EXPECT_EQ(folder_.FileCount(), 0u);
+}
+
 // Both files are saved or neither: the answers' name is taken by a folder, so the old cards
 // file stays as it was.
 TEST_F(CliPdf, PairIsSavedWholeOrNotAtAll) {

@@ -63,6 +63,52 @@ TEST(SeriesKey, TypedTheWayATeacherMight) {
   EXPECT_EQ(std::get<SeriesKey>(ParseSeriesKey("0000-0000-002е")), Key(1, 1, 2, 2, 0));
 }
 
+// The look-alikes the README promises, each in place of its symbol in a key that holds it:
+// the Cyrillic letters on a Russian keyboard, in either case, O for zero, I and L for one.
+TEST(SeriesKey, EveryLookAlikeReadsAsItsSymbol) {
+  const struct {
+    const char* typed;
+    char symbol;
+  } look_alikes[] = {
+      {"А", 'A'}, {"а", 'A'}, {"В", 'B'}, {"в", 'B'}, {"Е", 'E'}, {"е", 'E'},
+      {"К", 'K'}, {"к", 'K'}, {"М", 'M'}, {"м", 'M'}, {"Н", 'H'}, {"н", 'H'},
+      {"Р", 'P'}, {"р", 'P'}, {"С", 'C'}, {"с", 'C'}, {"Т", 'T'}, {"т", 'T'},
+      {"Х", 'X'}, {"х", 'X'}, {"О", '0'}, {"о", '0'}, {"З", '3'}, {"з", '3'},
+      {"O", '0'}, {"o", '0'}, {"I", '1'}, {"i", '1'}, {"L", '1'}, {"l", '1'},
+  };
+  for (const auto& look_alike : look_alikes) {
+    // A key that holds the symbol somewhere.
+    std::string text;
+    SeriesKey key;
+    for (uint32_t seed = 1; text.find(look_alike.symbol) == std::string::npos; ++seed) {
+      key = Key(1 + static_cast<int>(seed % 7), 1 + static_cast<int>(seed % 3), 1, 30, seed * 7919);
+      text = FormatSeriesKey(key);
+    }
+    std::string typed = text;
+    typed.replace(text.find(look_alike.symbol), 1, look_alike.typed);
+    const auto read = ParseSeriesKey(typed);
+    ASSERT_TRUE(std::holds_alternative<SeriesKey>(read)) << typed;
+    EXPECT_EQ(std::get<SeriesKey>(read), key) << look_alike.typed << " for " << look_alike.symbol;
+  }
+}
+
+// Bytes that are not UTF-8 are no symbols of a key, never read as a letter they might begin.
+TEST(SeriesKey, BytesThatAreNotUtf8AreRefused) {
+  const std::string key = FormatSeriesKey(Key(3, 2, 1, 30, 4242));
+  for (const std::string& typed :
+       {std::string("Z9882\xd0"
+                    "a2JSJZ5"),
+        key.substr(0, 13) + "\xd0", key + "\xd1", key.substr(0, 5) + "\xd1\x41" + key.substr(6),
+        key.substr(0, 4) + "\xc2\xa0" + key.substr(4), key.substr(0, 13) + "\xff"}) {
+    const auto read = ParseSeriesKey(typed);
+    ASSERT_TRUE(std::holds_alternative<SeriesKeyError>(read)) << typed;
+    EXPECT_EQ(std::get<SeriesKeyError>(read), SeriesKeyError::kSymbol) << typed;
+  }
+  // A text longer than any key is refused before it is read.
+  EXPECT_EQ(std::get<SeriesKeyError>(ParseSeriesKey(std::string(101, ' ') + key)),
+            SeriesKeyError::kLength);
+}
+
 TEST(SeriesKey, AnyOneWrongSymbolOrSwapIsRefused) {
   const std::string text = FormatSeriesKey(Key(7, 2, 1, 30, 1234567));
   for (size_t at = 0; at < text.size(); ++at) {
