@@ -30,7 +30,7 @@ The cards and answers are shown side by side in a Qt window, saved as RTF
 files and printed, or laid out as sheets for cutting (PDF, several cards an
 A4 page, answers in blocks or as a marking table, a QR code on each card that
 opens its self-check page) and exported as Moodle questions. Every run has a
-series key that brings the same cards back ("По ключу…").
+series key that brings the same cards back («По ключу…»).
 decimal-cards-cli makes the same cards on the command line. The interface is
 Russian and numbers use a decimal comma.")
 
