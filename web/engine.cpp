@@ -93,19 +93,6 @@ const char* Make(Engine& engine, std::optional<uint64_t> seed) {
   return Reply(engine, dc::web::RunJson(engine.session));
 }
 
-// Takes lines without keeping them: the other document of a run written for one file.
-class Discarded : public dc::DocumentSink {
- public:
-  void SetStyle(dc::TextStyle) override {}
-  void SetAlignment(dc::Alignment) override {}
-
- private:
-  void StartLine() override {}
-  void AddText(std::string_view) override {}
-  void EndLine() override {}
-  void RemoveLines() override {}
-};
-
 dc::SavedFile FileOf(int answers) {
   return answers ? dc::SavedFile::kAnswers : dc::SavedFile::kCards;
 }
@@ -221,7 +208,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_rtf(Engine* engine, int answers) {
   if (!engine->session.CanSave()) return Reply(*engine, "");
   std::string().swap(engine->reply);
   dc::RtfDocument rtf;
-  Discarded other;
+  dc::DiscardedDocument other;
   if (answers) {
     dc::WriteRunDocuments(*engine->session.Shown(), other, rtf);
   } else {

@@ -32,10 +32,14 @@ void CardDocumentsWriter::RunStarting() {
 }
 
 void CardDocumentsWriter::CardStarted(int action, int number) {
-  cards_.SetStyle(TextStyle::kBoldItalic);
-  answers_.SetStyle(TextStyle::kBoldItalic);
-  cards_.AppendLine(CardHeaderText(action, number));
-  answers_.AppendLine(AnswersHeaderText(action, number));
+  if (!cards_.Discards()) {
+    cards_.SetStyle(TextStyle::kBoldItalic);
+    cards_.AppendLine(CardHeaderText(action, number));
+  }
+  if (!answers_.Discards()) {
+    answers_.SetStyle(TextStyle::kBoldItalic);
+    answers_.AppendLine(AnswersHeaderText(action, number));
+  }
   answer_line_.clear();
 }
 
@@ -47,12 +51,15 @@ void CardDocumentsWriter::ExampleAdded(const Example& example) {
     return std::string_view(text, static_cast<size_t>(end - text));
   };
 
-  char* out = Put(PutInteger(text, example.position), ")\u00A0");
-  out = WriteDecimalText(example.answer, out);
-  out = last ? Put(out, ".") : Put(out, "; ");
-  answer_line_ += piece(out);
+  if (!answers_.Discards()) {
+    char* out = Put(PutInteger(text, example.position), ")\u00A0");
+    out = WriteDecimalText(example.answer, out);
+    out = last ? Put(out, ".") : Put(out, "; ");
+    answer_line_ += piece(out);
+  }
+  if (cards_.Discards()) return;
 
-  out = Put(PutInteger(text, example.position), ") ");
+  char* out = Put(PutInteger(text, example.position), ") ");
   cards_.Append(piece(WriteDecimalText(example.a, out)));
   const bool plain_sign = example.sign == Sign::kPlus || example.sign == Sign::kMinus;
   cards_.SetStyle(plain_sign ? TextStyle::kRegular : TextStyle::kBold);
@@ -63,9 +70,11 @@ void CardDocumentsWriter::ExampleAdded(const Example& example) {
 }
 
 void CardDocumentsWriter::CardFinished(const Card& /*card*/) {
-  answers_.AppendLine(answer_line_);
-  cards_.AppendLine("");
-  answers_.AppendLine("");
+  if (!answers_.Discards()) {
+    answers_.AppendLine(answer_line_);
+    answers_.AppendLine("");
+  }
+  if (!cards_.Discards()) cards_.AppendLine("");
 }
 
 }  // namespace dc

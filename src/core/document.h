@@ -39,6 +39,8 @@ class DocumentSink {
   void AppendLine(std::string_view text);
   // Adds `text` to the open last line; each "\n" (or "\r\n") in it ends the line.
   void Append(std::string_view text);
+  // True for a document nobody reads: a writer may leave it out.
+  virtual bool Discards() const { return false; }
 
  protected:
   bool LineOpen() const { return line_open_; }
@@ -55,6 +57,20 @@ class DocumentSink {
   void BreakLine();
 
   bool line_open_ = false;
+};
+
+// A document nobody reads: the other one of a pair when only one is wanted.
+class DiscardedDocument : public DocumentSink {
+ public:
+  void SetStyle(TextStyle) override {}
+  void SetAlignment(Alignment) override {}
+  bool Discards() const override { return true; }
+
+ private:
+  void StartLine() override {}
+  void AddText(std::string_view) override {}
+  void EndLine() override {}
+  void RemoveLines() override {}
 };
 
 // An ordered list of lines of styled text with one paragraph alignment, as the window shows it

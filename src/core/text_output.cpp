@@ -37,23 +37,10 @@ class StreamedText : public DocumentSink {
   std::string buffer_;
 };
 
-// A document nobody reads.
-class Discarded : public DocumentSink {
- public:
-  void SetStyle(TextStyle) override {}
-  void SetAlignment(Alignment) override {}
-
- private:
-  void StartLine() override {}
-  void AddText(std::string_view) override {}
-  void EndLine() override {}
-  void RemoveLines() override {}
-};
-
 }  // namespace
 
 bool WriteRunText(const CardRun& run, std::ostream& out) {
-  Discarded discarded;
+  DiscardedDocument discarded;
   {
     StreamedText cards(out);
     WriteRunDocuments(run, cards, discarded);
