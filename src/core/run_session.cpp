@@ -8,12 +8,13 @@ namespace dc {
 void RunSession::ChooseAction(int action) {
   choice_.action = action;
   key_.reset();
-  shown_.reset();
+  ForgetShown();
 }
 
 void RunSession::ChooseLevel(int level) {
   choice_.level = level;
   key_.reset();
+  saveable_ = false;
 }
 
 void RunSession::ChooseRange(int first, int last) {

@@ -38,10 +38,17 @@ class RunSession {
   // change of set or level, or after a run that failed.
   const CardRun* Shown() const { return shown_ ? &*shown_ : nullptr; }
   // Keeps the run as the one shown (a failed run only for its documents: nothing to save).
-  void Show(CardRun run) { shown_ = std::move(run); }
-  void ForgetShown() { shown_.reset(); }
-  // The run shown can be saved and printed.
-  bool CanSave() const { return shown_ && shown_->Completed(); }
+  void Show(CardRun run) {
+    shown_ = std::move(run);
+    saveable_ = shown_->Completed();
+  }
+  void ForgetShown() {
+    shown_.reset();
+    saveable_ = false;
+  }
+  // The run shown can be saved and printed: it was completed, and no other level has been
+  // chosen since (the panes still show it, but its files would be named as not asked).
+  bool CanSave() const { return saveable_; }
 
   // The key printed with the run shown, "3K7Q-M2XP-A9TB", or empty.
   std::string ShownKeyText() const;
@@ -55,6 +62,7 @@ class RunSession {
   RunChoice choice_;
   std::optional<SeriesKey> key_;
   std::optional<CardRun> shown_;
+  bool saveable_ = false;
 };
 
 // "Готово. Ключ серии: …", or "Готово: карточка 17 из серии 1–30. Ключ серии: …" for cards of

@@ -54,7 +54,10 @@ TEST(RtfWriter, CharactersOutsideTheCodePageAsUnicodeEscapes) {
 // A byte that is not UTF-8 becomes one replacement character; the text after it is kept.
 TEST(RtfWriter, MalformedUtf8AsReplacementCharacters) {
   Document doc;
-  doc.AppendLine("a\xFF" "b\xD0" "c\xE2\x82");
+  doc.AppendLine(
+      "a\xFF"
+      "b\xD0"
+      "c\xE2\x82");
   const std::string rtf = WriteRtf(doc);
   EXPECT_NE(rtf.find("a\\u-3?b\\u-3?c\\u-3?\\u-3?\\par"), std::string::npos) << rtf;
 }
