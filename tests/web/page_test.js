@@ -358,6 +358,23 @@ async function main() {
     await page.close();
   });
 
+  await check('another level keeps the cards shown but not for saving or printing, as in the '
+    + 'window', async () => {
+    const page = await openPage(browser, server.url);
+    await makeCards(page, 4, 1, 1, 3);
+    const shown = await paneLines(page, '#cards');
+    for (const button of ['#save', '#print', '#print-answers']) {
+      assert.ok(!await page.$eval(button, (node) => node.disabled), button);
+    }
+    await choose(page, 'level', 2);
+    await page.waitForFunction(() => document.getElementById('save').disabled);
+    for (const button of ['#save', '#print', '#print-answers']) {
+      assert.ok(await page.$eval(button, (node) => node.disabled), button);
+    }
+    assert.deepStrictEqual(await paneLines(page, '#cards'), shown);
+    await page.close();
+  });
+
   await check('the count of cards says when the range cannot be made', async () => {
     const page = await openPage(browser, server.url);
     const unknown = 'Всего карточек: —. Номера карточек — целые числа от 1 до 9999.';
