@@ -155,6 +155,12 @@ void SheetPreview::BuildControls() {
   CheckAddressField->setValidator(
       new ByteLimitValidator(static_cast<qsizetype>(kCheckAddressLimit), CheckAddressField));
   CheckAddressField->setClearButtonEnabled(true);
+  // Wide enough to show a usual title or address whole, beside the clear button.
+  const int text_width = TitleField->fontMetrics().horizontalAdvance(
+      QStringLiteral("https://school.example.org/cards/ "));
+  for (QLineEdit* field : {TitleField, CheckAddressField}) {
+    field->setMinimumWidth(text_width + 3 * field->sizeHint().height() / 2);
+  }
   CheckAddressMessage = new QLabel(CatalogueText(TextId::kSheetsCheckAddressRefused), this);
   CheckAddressMessage->setObjectName(QStringLiteral("CheckAddressMessage"));
   CheckAddressMessage->setWordWrap(true);

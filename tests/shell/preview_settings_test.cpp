@@ -236,6 +236,7 @@ TEST_F(PreviewSettings, TheOpeningSizeShowsAWholePageAndEveryControl) {
   ASSERT_NE(preview, nullptr);
   preview->resize(PreviewOpeningSize(std::nullopt, QRect(0, 0, 1366, 728), QSize(600, 500)));
   preview->CheckAddressField->setText(QStringLiteral("school.example.org"));  // its message shows
+  preview->TitleField->setText(QStringLiteral("Самостоятельная работа № 12"));
   preview->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
   EXPECT_EQ(preview->size(), QSize(1180, 660));
@@ -251,6 +252,14 @@ TEST_F(PreviewSettings, TheOpeningSizeShowsAWholePageAndEveryControl) {
       EXPECT_GE(control->width(), control->minimumSizeHint().width());
     }
     EXPECT_GE(control->height(), control->minimumSizeHint().height());
+  }
+  // A usual title and address show whole in their fields, beside the clear button.
+  for (const QString& text : {QStringLiteral("Самостоятельная работа № 12"),
+                              QStringLiteral("https://school.example.org/cards/")}) {
+    for (QLineEdit* field : {preview->TitleField, preview->CheckAddressField}) {
+      EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(text) + field->height())
+          << text.toStdString();
+    }
   }
   if (const QByteArray folder = qgetenv("DC_SHELL_SCREENSHOTS"); !folder.isEmpty()) {
     EXPECT_TRUE(preview->grab().save(QString::fromLocal8Bit(folder) + "/sheet-preview.png"));
