@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/card_texts.h"
+#include "core/check_address.h"
 #include "core/document.h"
 #include "core/run_rules.h"
 #include "core/series_key.h"
@@ -177,13 +178,15 @@ std::optional<SheetChoices> SheetChoicesOf(std::string_view json) {
   options.key_on_cards = flag("keyOnCards", options.key_on_cards);
   options.answer_blanks = flag("answerBlanks", options.answer_blanks);
   options.title = text("title");
+  // The page gives its own address: one a phone cannot open (a file on the teacher's disk, say)
+  // makes no codes rather than useless ones.
   options.check_address = text("checkAddress");
+  if (!IsCheckAddress(options.check_address)) options.check_address.clear();
   const auto one_of = [](const auto& choices, int value) {
     return std::find(choices.begin(), choices.end(), value) != choices.end();
   };
   if (!one_of(kCardsPerPageChoices, options.cards_per_page) ||
-      !one_of(kFontSizeChoices, options.font_size) || options.title.size() > kTitleLimit ||
-      options.check_address.size() > kCheckAddressLimit) {
+      !one_of(kFontSizeChoices, options.font_size) || options.title.size() > kTitleLimit) {
     return std::nullopt;
   }
   const std::string kind = text("kind");

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "cli/terminal_text.h"
+#include "core/check_address.h"
 #include "core/run_limits.h"
 #include "core/texts.h"
 #include "save/save_folder.h"
@@ -218,13 +219,8 @@ std::optional<std::string> ReadSheetOptions(const CLI::App& app, const Typed& ty
     options.answers_table = typed.answers == "table";
   }
   if (app.count("--check-url") > 0) {
-    const std::string& url = typed.check_url;
-    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
-      return static_cast<unsigned char>(c) <= ' ' || c == 0x7F;
-    });
-    if (!web || !plain || url.size() > kCheckAddressLimit) return T(TextId::kCliCheckUrl);
-    sheet.check_address = url;
+    if (!IsCheckAddress(typed.check_url)) return T(TextId::kCliCheckUrl);
+    sheet.check_address = typed.check_url;
   }
   return std::nullopt;
 }

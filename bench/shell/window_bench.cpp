@@ -35,6 +35,10 @@ class QuietDialogs : public dc::shell::ShellDialogs {
   QString ChooseSaveFile(QWidget*, const QString&, const QString&, dc::shell::FileKind) override {
     return {};
   }
+  dc::shell::SaveChoice ChooseSaveFileAs(QWidget*, const QString&,
+                                         const std::vector<dc::shell::SaveOffer>&) override {
+    return {};
+  }
   void ShowError(QWidget*, const QString& text) override { error = text; }
   bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
   bool ChoosePageSetup(QWidget*, QPrinter&) override { return false; }

@@ -318,6 +318,33 @@ constexpr TextEntry kRussian[] = {
      "«Сформировать»."},
     {TextId::kKeyEntryMake, "Сформировать"},
     {TextId::kCancel, "Отмена"},
+    // The sheets' choices, the save dialogs' file types, the window's Moodle export.
+    {TextId::kSheetsKeyOnCards, "Кл&юч серии на карточках"},
+    {TextId::kSheetsKeyOnCardsHint,
+     "Ключ в углу каждой карточки; без него ученик не найдёт по ключу ответы. На листе ответов "
+     "ключ есть всегда."},
+    {TextId::kSheetsWorkTitle, "&Название работы:"},
+    {TextId::kSheetsAnswerBlanks, "&Место для ответа"},
+    {TextId::kSheetsAnswersForm, "&Ответы:"},
+    {TextId::kSheetsAnswersBlocks, "блоками"},
+    {TextId::kSheetsAnswersTable, "таблицей"},
+    {TextId::kSheetsCheckAddress, "А&дрес проверки:"},
+    {TextId::kSheetsCheckAddressHint,
+     "Адрес страницы проверки: на каждой карточке будет QR-код, открывающий проверку этой "
+     "карточки. Пусто — без QR-кодов."},
+    {TextId::kSheetsCheckAddressRefused,
+     "Нужен адрес страницы, начинающийся с https:// или http://, без пробелов."},
+    {TextId::kFilesRtf, "Текст в формате RTF (*.rtf)"},
+    {TextId::kFilesPdf, "Документ PDF (*.pdf)"},
+    {TextId::kFilesMoodleXml, "Вопросы Moodle XML (*.xml)"},
+    {TextId::kFilesGift, "Вопросы в формате GIFT (*.txt)"},
+    {TextId::kFilesAll, "Все файлы (*)"},
+    {TextId::kMoodleCommand, "Для Moodle…"},
+    {TextId::kMoodleCommandHint, "Сохранить карточки как вопросы для Moodle (Moodle XML или GIFT)"},
+    {TextId::kMoodleSaveTitle, "Сохранение вопросов для Moodle"},
+    {TextId::kMoodleSaved, "Сохранён файл для Moodle: %1"},
+    {TextId::kMoodleNotWritten,
+     "Ответ одного из примеров не записать числом для Moodle: файл не сохранён."},
 };
 
 static_assert(CoversEveryKeyInOrder(kRussian));

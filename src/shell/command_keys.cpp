@@ -18,7 +18,8 @@ class CommandKeysFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
     const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-    for (const auto& keys : {MakeKeys(), SaveKeys(), PrintKeys(), SheetsKeys(), KeyKeys()}) {
+    for (const auto& keys :
+         {MakeKeys(), SaveKeys(), MoodleKeys(), PrintKeys(), SheetsKeys(), KeyKeys()}) {
       if (keys.contains(pressed)) {
         event->ignore();
         return true;
@@ -38,6 +39,10 @@ QList<QKeySequence> MakeKeys() {
 
 QList<QKeySequence> SaveKeys() {
   return {QKeySequence(Qt::CTRL | Qt::Key_S)};
+}
+
+QList<QKeySequence> MoodleKeys() {
+  return {QKeySequence(Qt::CTRL | Qt::Key_M)};
 }
 
 QList<QKeySequence> PrintKeys() {

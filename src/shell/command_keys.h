@@ -14,6 +14,7 @@ namespace dc::shell {
 // underlined Cyrillic letter.
 QList<QKeySequence> MakeKeys();    // "Сформировать": Ctrl+Enter, F5
 QList<QKeySequence> SaveKeys();    // "Сохранить": Ctrl+S
+QList<QKeySequence> MoodleKeys();  // "Для Moodle…": Ctrl+M
 QList<QKeySequence> PrintKeys();   // "Печать": Ctrl+P
 QList<QKeySequence> SheetsKeys();  // "Листы для нарезки": Ctrl+L
 QList<QKeySequence> KeyKeys();     // "По ключу…": Ctrl+K

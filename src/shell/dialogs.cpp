@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "shell/catalogue_text.h"
 #include "shell/recent_folder.h"
 
 namespace dc::shell {
@@ -20,47 +21,72 @@ StandardDialogs::StandardDialogs(QString settings_path)
 namespace {
 
 struct FileType {
-  const char* filter;
+  TextId filter;
   const char* suffix;
 };
 
 FileType TypeOf(FileKind kind) {
   switch (kind) {
     case FileKind::kPdf:
-      return {"Документ PDF (*.pdf)", "pdf"};
+      return {TextId::kFilesPdf, "pdf"};
     case FileKind::kMoodleXml:
-      return {"Вопросы Moodle XML (*.xml)", "xml"};
+      return {TextId::kFilesMoodleXml, "xml"};
     case FileKind::kGift:
-      return {"Вопросы в формате GIFT (*.txt)", "txt"};
+      return {TextId::kFilesGift, "txt"};
     case FileKind::kRtf:
       break;
   }
-  return {"Текст в формате RTF (*.rtf)", "rtf"};
+  return {TextId::kFilesRtf, "rtf"};
 }
 
 }  // namespace
 
 QString StandardDialogs::ChooseSaveFile(QWidget* parent, const QString& title,
                                         const QString& proposed_name, FileKind kind) {
-  const FileType type = TypeOf(kind);
+  return ChooseSaveFileAs(parent, title, {{kind, proposed_name}}).path;
+}
+
+SaveChoice StandardDialogs::ChooseSaveFileAs(QWidget* parent, const QString& title,
+                                             const std::vector<SaveOffer>& offers) {
+  if (offers.empty()) return {};
   QFileDialog dialog(parent, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({QString::fromUtf8(type.filter), QStringLiteral("Все файлы (*)")});
-  dialog.setDefaultSuffix(QString::fromUtf8(type.suffix));
+  QStringList filters;
+  for (const SaveOffer& offer : offers) filters.append(CatalogueText(TypeOf(offer.kind).filter));
+  filters.append(CatalogueText(TextId::kFilesAll));
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(QString::fromUtf8(TypeOf(offers.front().kind).suffix));
   dialog.setSizeGripEnabled(true);
   if (!settings_path_.isEmpty()) {
     const QString recent = RecentFolder(settings_path_);
     if (!recent.isEmpty()) last_folder_ = recent;
   }
   dialog.setDirectory(last_folder_.isEmpty() ? QDir::currentPath() : last_folder_);
-  dialog.selectFile(proposed_name);
+  dialog.selectFile(offers.front().proposed_name);
+  // The dialog itself puts the new type's extension on the name typed; a name proposed for
+  // another type, unchanged but for that, becomes the name proposed for this one.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    const qsizetype index = filters.indexOf(filter);
+    if (index < 0 || index >= static_cast<qsizetype>(offers.size())) return;
+    const SaveOffer& chosen = offers[static_cast<size_t>(index)];
+    dialog.setDefaultSuffix(QString::fromUtf8(TypeOf(chosen.kind).suffix));
+    const QString typed = QFileInfo(dialog.selectedFiles().value(0)).completeBaseName();
+    for (const SaveOffer& offer : offers) {
+      if (typed == QFileInfo(offer.proposed_name).completeBaseName()) {
+        dialog.selectFile(chosen.proposed_name);
+        return;
+      }
+    }
+  });
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return {};
   last_folder_ = QFileInfo(files.first()).absolutePath();
   if (!settings_path_.isEmpty()) RememberFolder(settings_path_, files.first());
-  return files.first();
+  const qsizetype type = filters.indexOf(dialog.selectedNameFilter());
+  const bool offered = type >= 0 && type < static_cast<qsizetype>(offers.size());
+  return {files.first(), offers[offered ? static_cast<size_t>(type) : 0].kind};
 }
 
 void StandardDialogs::ShowError(QWidget* parent, const QString& text) {

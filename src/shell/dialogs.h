@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -10,6 +11,18 @@ namespace dc::shell {
 // What a file to save holds: it sets the save dialog's file types and default extension.
 enum class FileKind { kRtf, kPdf, kMoodleXml, kGift };
 
+// One type a file may be saved as, and the name proposed for it.
+struct SaveOffer {
+  FileKind kind = FileKind::kRtf;
+  QString proposed_name;
+};
+
+// The file the user chose and the type chosen with it (the name may still say otherwise).
+struct SaveChoice {
+  QString path;  // empty when the user cancels
+  FileKind kind = FileKind::kRtf;
+};
+
 // The questions the window and its dialogs ask the user outside their own controls. The
 // program takes the standard ones; tests put in their own answers.
 class ShellDialogs {
@@ -18,6 +31,10 @@ class ShellDialogs {
   // The file to save into, or an empty string when the user cancels.
   virtual QString ChooseSaveFile(QWidget* parent, const QString& title,
                                  const QString& proposed_name, FileKind kind) = 0;
+  // The file to save into, as one of several types: the dialog starts with the first offer's
+  // name and type, and offers the name of the type the user picks.
+  virtual SaveChoice ChooseSaveFileAs(QWidget* parent, const QString& title,
+                                      const std::vector<SaveOffer>& offers) = 0;
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
   // Lets the user pick the printer and copies; false when cancelled.
   virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
@@ -35,6 +52,8 @@ class StandardDialogs : public ShellDialogs {
 
   QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& proposed_name,
                          FileKind kind) override;
+  SaveChoice ChooseSaveFileAs(QWidget* parent, const QString& title,
+                              const std::vector<SaveOffer>& offers) override;
   void ShowError(QWidget* parent, const QString& text) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
   bool ChoosePageSetup(QWidget* parent, QPrinter& printer) override;

@@ -22,6 +22,7 @@
 #include "shell/command_keys.h"
 #include "shell/document_panel.h"
 #include "shell/gauge_bar.h"
+#include "shell/moodle_export.h"
 #include "shell/prim.h"
 #include "shell/sheet_preview.h"
 #include "shell/shown_text.h"
@@ -201,6 +202,9 @@ void TForm1::BuildPanes(QVBoxLayout* column) {
 
 QLayout* TForm1::BuildCommands(QWidget* parent) {
   auto* commands = new QHBoxLayout;
+  // Close together, as on a tool bar, and the buttons that show only an icon square: the row of
+  // six commands keeps within the window's smallest width.
+  commands->setSpacing(2);
   BitBtn1 = new QPushButton(Text("&Сформировать"), parent);
   BitBtn1->setObjectName(Text("BitBtn1"));
   BitBtn1->setToolTip(Text("Сформировать примеры с ответами"));
@@ -215,11 +219,16 @@ QLayout* TForm1::BuildCommands(QWidget* parent) {
   BitBtn3->setToolTip(Text("Печать"));
   BitBtn3->setIcon(QIcon::fromTheme(Text("document-print"), QIcon::fromTheme(Text("printer"))));
   if (BitBtn3->icon().isNull()) BitBtn3->setText(Text("Печать"));
+  MoodleButton = MakeMoodleButton(parent);
   SheetsButton = MakeSheetsButton(parent);
-  for (auto* button : {BitBtn1, BitBtn2, BitBtn3, SheetsButton}) {
+  for (auto* button : {BitBtn1, BitBtn2, MoodleButton, BitBtn3, SheetsButton}) {
     button->setEnabled(false);
     commands->addWidget(button);
   }
+  for (auto* button : {BitBtn2, MoodleButton, BitBtn3, SheetsButton}) {
+    if (button->text().isEmpty()) button->setFixedWidth(button->sizeHint().height());
+  }
+  QWidget::setTabOrder(BitBtn2, MoodleButton);  // Tab goes from "Сохранить" to it
   BitBtn2->setAccessibleName(ShownText(TextId::kSaveCommand));
   BitBtn3->setAccessibleName(ShownText(TextId::kPrintCommand));
   commands->addStretch(1);
@@ -231,6 +240,7 @@ QLayout* TForm1::BuildCommands(QWidget* parent) {
 
   GiveKeys(*BitBtn1, MakeKeys());
   GiveKeys(*BitBtn2, SaveKeys());
+  GiveKeys(*MoodleButton, MoodleKeys());
   GiveKeys(*BitBtn3, PrintKeys());
   GiveKeys(*SheetsButton, SheetsKeys());
   GiveKeys(*KeyButton, KeyKeys());

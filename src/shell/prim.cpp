@@ -22,6 +22,7 @@
 #include "shell/about.h"
 #include "shell/document_panel.h"
 #include "shell/key_entry.h"
+#include "shell/moodle_export.h"
 #include "shell/printing.h"
 #include "shell/recent_folder.h"
 #include "shell/run_progress.h"
@@ -98,6 +99,7 @@ void TForm1::ConnectHandlers() {
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(MoodleButton, &QPushButton::clicked, this, [this] { MoodleButtonClick(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   connect(KeyButton, &QPushButton::clicked, this, [this] { KeyButtonClick(); });
   connect(SheetsButton, &QPushButton::clicked, this, [this] { SheetsButtonClick(); });
@@ -239,6 +241,12 @@ void TForm1::BitBtn2Click() {
   if (const CardRun* run = session_.Shown()) SaveRun(this, *dialogs_, *run);
 }
 
+void TForm1::MoodleButtonClick() {
+  const CardRun* run = session_.Shown();
+  if (!run) return;
+  if (const auto saved = ExportForMoodle(this, *dialogs_, *run)) SetStatusText(*saved);
+}
+
 void TForm1::BitBtn3Click() {
   const CardRun* run = session_.Shown();
   if (!run) return;
@@ -253,7 +261,7 @@ void TForm1::SheetsButtonClick() {
   if (!shown) return;
   const QString base = QString::fromStdString(
       SavedFilesBaseName(shown->action, shown->first, shown->last, shown->level));
-  auto* preview = new SheetPreview(*shown, base, *dialogs_, this);
+  auto* preview = new SheetPreview(*shown, base, *dialogs_, settings_path_, this);
   preview->setAttribute(Qt::WA_DeleteOnClose);
   preview->open();
 }
@@ -326,6 +334,7 @@ void TForm1::ShowDescription(const std::vector<std::string>& lines) {
 
 void TForm1::EnableSaveAndPrint(bool enabled) {
   BitBtn2->setEnabled(enabled);
+  MoodleButton->setEnabled(enabled);
   BitBtn3->setEnabled(enabled);
   SheetsButton->setEnabled(enabled);
 }

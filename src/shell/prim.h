@@ -19,6 +19,8 @@
 //                       in by MakeSeries, which makes its series.
 //   BitBtn2Click        "Сохранить": the RTF pair of the run shown (saving.h), named by
 //                       core/file_names.h.
+//   MoodleButtonClick   "Для Moodle…": the run shown as a Moodle XML or GIFT file
+//                       (moodle_export.h), saved all or nothing (src/save).
 //   BitBtn3Click        "Печать": the documents of the run shown, printed (printing.h).
 //   SheetsButtonClick   the sheets for cutting of the run shown (sheet_preview.h; the fit rule
 //                       in core/sheet_fit.h).
@@ -94,6 +96,7 @@ class TForm1 : public QMainWindow {
   void BitBtn1Click();
   void SpinEdit1Change();
   void BitBtn2Click();
+  void MoodleButtonClick();
   void BitBtn3Click();
   void SheetsButtonClick();
   void FormResize();
@@ -145,6 +148,7 @@ class TForm1 : public QMainWindow {
   QPlainTextEdit* RichEdit2 = nullptr;
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
+  QPushButton* MoodleButton = nullptr;  // "Для Moodle…": the run as questions for Moodle
   QPushButton* BitBtn3 = nullptr;
   QPushButton* KeyButton = nullptr;     // "По ключу…"
   QPushButton* SheetsButton = nullptr;  // the sheets for cutting: preview, print, PDF

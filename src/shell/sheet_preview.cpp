@@ -6,19 +6,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <cerrno>
 
+#include "core/check_address.h"
 #include "core/file_names.h"
 #include "save/atomic_save.h"
 #include "sheet/sheet_pdf.h"
+#include "shell/byte_limit_validator.h"
 #include "shell/catalogue_text.h"
 #include "shell/descriptor_device.h"
 #include "shell/dialogs.h"
@@ -27,6 +32,15 @@
 
 namespace dc::shell {
 namespace {
+
+// The title as one line of a card: a line end or other control character pasted in becomes a
+// blank, and the blanks around it go.
+QString OneLine(QString text) {
+  for (QChar& c : text) {
+    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+  }
+  return text.trimmed();
+}
 
 // A run short enough to finish within this shows no progress, and so does one of few pages
 // however slow the machine is.
@@ -48,19 +62,58 @@ QPushButton* MakeSheetsButton(QWidget* parent) {
 }
 
 SheetPreview::SheetPreview(const CardRun& run, const QString& base_name, ShellDialogs& dialogs,
-                           QWidget* parent)
+                           const QString& settings_path, QWidget* parent)
     : QDialog(parent),
       run_(run),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       base_name_(base_name),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      settings_path_(settings_path) {
+  const PreviewChoices kept = KeptPreviewChoices(settings_path_);
+  settings_ = kept.sheet;
+  answers_table_ = kept.answers_table;
   printer_->setPageLayout(QPageLayout(settings_.page_size, QPageLayout::Portrait, settings_.margins,
                                       QPageLayout::Millimeter));
   BuildControls();
   Relayout();
+  PlaceDialog();
 }
 
-SheetPreview::~SheetPreview() = default;
+// Closed with its window, the preview keeps its choices as when it is closed itself.
+SheetPreview::~SheetPreview() {
+  Keep();
+}
+
+void SheetPreview::done(int result) {
+  Keep();
+  QDialog::done(result);
+}
+
+void SheetPreview::showEvent(QShowEvent* event) {
+  shown_ = true;
+  QDialog::showEvent(event);
+}
+
+PreviewChoices SheetPreview::Choices() const {
+  PreviewChoices choices;
+  choices.sheet = settings_;
+  choices.sheet.page_size = QPageSize(QPageSize::A4);
+  choices.sheet.margins = sheet::SheetSettings{}.margins;
+  choices.answers_table = answers_table_;
+  return choices;
+}
+
+void SheetPreview::Keep() {
+  std::optional<WindowSize> size;
+  if (shown_) size = WindowSize{width(), height(), false};
+  KeepPreview(settings_path_, Choices(), size);
+}
+
+void SheetPreview::PlaceDialog() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  resize(PreviewOpeningSize(KeptPreviewSize(settings_path_), available, minimumSizeHint()));
+}
 
 void SheetPreview::BuildControls() {
   setObjectName(QStringLiteral("SheetPreview"));
@@ -81,6 +134,36 @@ void SheetPreview::BuildControls() {
   NameLineBox = new QCheckBox(CatalogueText(TextId::kSheetsNameLine), this);
   NameLineBox->setObjectName(QStringLiteral("NameLineBox"));
   NameLineBox->setChecked(settings_.name_line);
+  KeyOnCardsBox = new QCheckBox(CatalogueText(TextId::kSheetsKeyOnCards), this);
+  KeyOnCardsBox->setObjectName(QStringLiteral("KeyOnCardsBox"));
+  KeyOnCardsBox->setToolTip(CatalogueText(TextId::kSheetsKeyOnCardsHint));
+  KeyOnCardsBox->setChecked(settings_.key_on_cards);
+  AnswerBlanksBox = new QCheckBox(CatalogueText(TextId::kSheetsAnswerBlanks), this);
+  AnswerBlanksBox->setObjectName(QStringLiteral("AnswerBlanksBox"));
+  AnswerBlanksBox->setChecked(settings_.answer_blanks);
+  TitleField = new QLineEdit(QString::fromStdString(settings_.title), this);
+  TitleField->setObjectName(QStringLiteral("TitleField"));
+  TitleField->setPlaceholderText(CatalogueText(TextId::kTitleExample));
+  TitleField->setMaxLength(static_cast<int>(kTitleLimit));
+  TitleField->setValidator(new ByteLimitValidator(static_cast<qsizetype>(kTitleLimit), TitleField));
+  TitleField->setClearButtonEnabled(true);
+  CheckAddressField = new QLineEdit(QString::fromStdString(settings_.check_address), this);
+  CheckAddressField->setObjectName(QStringLiteral("CheckAddressField"));
+  CheckAddressField->setPlaceholderText(QStringLiteral("https://"));
+  CheckAddressField->setToolTip(CatalogueText(TextId::kSheetsCheckAddressHint));
+  CheckAddressField->setMaxLength(static_cast<int>(kCheckAddressLimit));
+  CheckAddressField->setValidator(
+      new ByteLimitValidator(static_cast<qsizetype>(kCheckAddressLimit), CheckAddressField));
+  CheckAddressField->setClearButtonEnabled(true);
+  // Wide enough to show a usual title or address whole, beside the clear button.
+  const int text_width = TitleField->fontMetrics().horizontalAdvance(
+      QStringLiteral("https://school.example.org/cards/ "));
+  for (QLineEdit* field : {TitleField, CheckAddressField}) {
+    field->setMinimumWidth(text_width + 3 * field->sizeHint().height() / 2);
+  }
+  CheckAddressMessage = new QLabel(CatalogueText(TextId::kSheetsCheckAddressRefused), this);
+  CheckAddressMessage->setObjectName(QStringLiteral("CheckAddressMessage"));
+  CheckAddressMessage->setWordWrap(true);
   PageSetupButton = new QPushButton(CatalogueText(TextId::kSheetsPageSetup), this);
   PageSetupButton->setObjectName(QStringLiteral("PageSetupButton"));
 
@@ -88,6 +171,12 @@ void SheetPreview::BuildControls() {
   settings->addRow(CatalogueText(TextId::kSheetsPerPage), PerPageChoice);
   settings->addRow(CatalogueText(TextId::kSheetsFontSize), FontSizeChoice);
   settings->addRow(NameLineBox);
+  settings->addRow(KeyOnCardsBox);
+  settings->addRow(AnswerBlanksBox);
+  settings->addRow(CatalogueText(TextId::kSheetsWorkTitle), TitleField);
+  settings->addRow(CatalogueText(TextId::kSheetsAnswersForm), BuildAnswersFormChoice());
+  settings->addRow(CatalogueText(TextId::kSheetsCheckAddress), CheckAddressField);
+  settings->addRow(QString(), CheckAddressMessage);
   settings->addRow(PageSetupButton);
 
   FitLabel = new QLabel(this);
@@ -96,6 +185,7 @@ void SheetPreview::BuildControls() {
   QPalette warning = FitLabel->palette();
   warning.setColor(QPalette::WindowText, QColor(160, 0, 0));
   FitLabel->setPalette(warning);
+  CheckAddressMessage->setPalette(warning);
   TakeFittingButton = new QPushButton(this);
   TakeFittingButton->setObjectName(QStringLiteral("TakeFittingButton"));
   settings->addRow(FitLabel);
@@ -147,6 +237,11 @@ void SheetPreview::BuildControls() {
   connect(PerPageChoice, &QComboBox::currentIndexChanged, this, relayout);
   connect(FontSizeChoice, &QComboBox::currentIndexChanged, this, relayout);
   connect(NameLineBox, &QCheckBox::toggled, this, relayout);
+  connect(KeyOnCardsBox, &QCheckBox::toggled, this, relayout);
+  connect(AnswerBlanksBox, &QCheckBox::toggled, this, relayout);
+  connect(TitleField, &QLineEdit::textChanged, this, relayout);
+  connect(AnswersFormChoice, &QComboBox::currentIndexChanged, this, relayout);
+  connect(CheckAddressField, &QLineEdit::textChanged, this, relayout);
   connect(SheetChoice, &QComboBox::currentIndexChanged, this, [this] { Relayout(); });
   connect(PageField, &QSpinBox::valueChanged, this, [this](int page) { ShowPage(page - 1); });
   PageView->on_page_wanted = [this](int page) { ShowPage(page); };
@@ -161,17 +256,38 @@ void SheetPreview::BuildControls() {
   connect(PrintButton, &QPushButton::clicked, this, [this] { PrintSheets(); });
   connect(SavePdfButton, &QPushButton::clicked, this, [this] { SavePdf(); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  resize(760, 640);
+}
+
+QWidget* SheetPreview::BuildAnswersFormChoice() {
+  AnswersFormChoice = new QComboBox(this);
+  AnswersFormChoice->setObjectName(QStringLiteral("AnswersFormChoice"));
+  AnswersFormChoice->addItem(CatalogueText(TextId::kSheetsAnswersBlocks), false);
+  AnswersFormChoice->addItem(CatalogueText(TextId::kSheetsAnswersTable), true);
+  AnswersFormChoice->setCurrentIndex(answers_table_ ? 1 : 0);
+  return AnswersFormChoice;
 }
 
 sheet::SheetKind SheetPreview::ShownSheet() const {
-  return SheetChoice->currentIndex() == 1 ? sheet::SheetKind::kAnswers : sheet::SheetKind::kCards;
+  return SheetChoice->currentIndex() == 1 ? AnswersSheet() : sheet::SheetKind::kCards;
+}
+
+sheet::SheetKind SheetPreview::AnswersSheet() const {
+  return answers_table_ ? sheet::SheetKind::kAnswersTable : sheet::SheetKind::kAnswers;
 }
 
 void SheetPreview::Relayout() {
   settings_.cards_per_page = PerPageChoice->currentData().toInt();
   settings_.font_size = FontSizeChoice->currentData().toInt();
   settings_.name_line = NameLineBox->isChecked();
+  settings_.key_on_cards = KeyOnCardsBox->isChecked();
+  settings_.answer_blanks = AnswerBlanksBox->isChecked();
+  settings_.title = OneLine(TitleField->text()).toStdString();
+  answers_table_ = AnswersFormChoice->currentData().toBool();
+  // A refused address gives no codes, and nothing is printed or saved until it is mended.
+  const std::string address = CheckAddressField->text().trimmed().toStdString();
+  address_refused_ = !address.empty() && !IsCheckAddress(address);
+  settings_.check_address = address_refused_ ? std::string() : address;
+  CheckAddressMessage->setVisible(address_refused_);
   layout_ = std::make_unique<sheet::SheetLayout>(run_, settings_);
   settings_ = layout_->Settings();  // margins raised to the minimum
   const bool fits = layout_->CardsFit();
@@ -182,8 +298,8 @@ void SheetPreview::Relayout() {
     FitLabel->setText(sheet::NoFitText(*layout_));
     TakeFittingButton->setText(CatalogueText(TextId::kTakeFitting, {largest_fitting_}));
   }
-  PrintButton->setEnabled(fits);
-  SavePdfButton->setEnabled(fits);
+  PrintButton->setEnabled(fits && !address_refused_);
+  SavePdfButton->setEnabled(fits && !address_refused_);
   const int pages = layout_->PageCount(ShownSheet());
   PageField->setRange(1, pages);
   PageCountLabel->setText(CatalogueText(TextId::kSheetsPageCount, {pages}));
@@ -222,7 +338,7 @@ bool SheetPreview::WritePdfPair(const QString& cards_path, QString* error) {
   const std::string answers_name = AnswersFileBeside(cards_name);
   save::AtomicSave save(QFile::encodeName(cards.absolutePath()).toStdString());
   const int cards_pages = layout_->PageCount(sheet::SheetKind::kCards);
-  const int all_pages = cards_pages + layout_->PageCount(sheet::SheetKind::kAnswers);
+  const int all_pages = cards_pages + layout_->PageCount(AnswersSheet());
   std::optional<save::SaveFailure> failure;
   bool stopped = false;
   WithProgress(all_pages, [&](const std::function<bool(int)>& step) {
@@ -242,8 +358,8 @@ bool SheetPreview::WritePdfPair(const QString& cards_path, QString* error) {
     };
     failure = stage(cards_name, sheet::SheetKind::kCards, CatalogueText(TextId::kCardsTitle), 0);
     if (!failure) {
-      failure = stage(answers_name, sheet::SheetKind::kAnswers,
-                      CatalogueText(TextId::kAnswersTitle), cards_pages);
+      failure =
+          stage(answers_name, AnswersSheet(), CatalogueText(TextId::kAnswersTitle), cards_pages);
     }
     if (!failure) failure = save.Publish();
     return !failure;
@@ -281,9 +397,12 @@ void SheetPreview::SavePdf() {
 
 void SheetPreview::PrintSheets() {
   if (!dialogs_.ChoosePrinter(this, *printer_)) return;
-  // The paper chosen for the printer is the paper the sheets are laid out on.
-  if (!printer_->pageLayout().pageSize().isEquivalentTo(settings_.page_size)) {
-    settings_.page_size = printer_->pageLayout().pageSize();
+  // The paper and margins chosen for the printer are the ones the sheets are laid out on.
+  const QPageLayout chosen = printer_->pageLayout();
+  if (!chosen.pageSize().isEquivalentTo(settings_.page_size) ||
+      chosen.margins(QPageLayout::Millimeter) != settings_.margins) {
+    settings_.page_size = chosen.pageSize();
+    settings_.margins = chosen.margins(QPageLayout::Millimeter);
     Relayout();
     if (!layout_->CardsFit()) {
       dialogs_.ShowError(this, FitLabel->text());
@@ -291,7 +410,7 @@ void SheetPreview::PrintSheets() {
     }
   }
   const int cards_pages = layout_->PageCount(sheet::SheetKind::kCards);
-  const int all_pages = cards_pages + layout_->PageCount(sheet::SheetKind::kAnswers);
+  const int all_pages = cards_pages + layout_->PageCount(AnswersSheet());
   printer_->setFullPage(true);
   PrintOutcome outcome;
   QString error;
@@ -311,8 +430,7 @@ void SheetPreview::PrintSheets() {
     };
     outcome = PrintCardsAndAnswers(
         *printer_, {CatalogueText(TextId::kCardsTitle), sheet_job(sheet::SheetKind::kCards, 0)},
-        {CatalogueText(TextId::kAnswersTitle), sheet_job(sheet::SheetKind::kAnswers, cards_pages)},
-        &error);
+        {CatalogueText(TextId::kAnswersTitle), sheet_job(AnswersSheet(), cards_pages)}, &error);
     return outcome.printed;
   });
   printer_->setFullPage(false);

@@ -68,15 +68,15 @@ TEST_F(CommandKeys, EachMakeKeyMakesTheCardsOfTheRangeTyped) {
   }
 }
 
-// Saving, printing and the sheets need a run: before one their keys do nothing, after one
-// each opens its command.
+// Saving, the Moodle export, printing and the sheets need a run: before one their keys do
+// nothing, after one each opens its command.
 TEST_F(CommandKeys, SavePrintAndSheetsKeysAfterARun) {
   auto form = OpenWindow();
   ShowActive(*form);
   form->RichEdit1->setFocus();
   dialogs_.accept_printer = false;
   const auto press_all = [&] {
-    for (const Qt::Key key : {Qt::Key_S, Qt::Key_P, Qt::Key_L}) {
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_M, Qt::Key_P, Qt::Key_L}) {
       QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
     }
   };
@@ -89,10 +89,11 @@ TEST_F(CommandKeys, SavePrintAndSheetsKeysAfterARun) {
   ASSERT_TRUE(form->BitBtn2->isEnabled());
   form->RichEdit1->setFocus();
   press_all();
-  ASSERT_EQ(dialogs_.questions.size(), 2u);
+  ASSERT_EQ(dialogs_.questions.size(), 3u);
   EXPECT_EQ(dialogs_.questions[0].title, QStringLiteral("Сохранение карточек"));
   EXPECT_EQ(dialogs_.questions[0].proposed_name, QStringLiteral("СДД_1-1_простой_примеры"));
   EXPECT_EQ(dialogs_.questions[1].title, QStringLiteral("Сохранение ответов"));
+  EXPECT_EQ(dialogs_.questions[2].title, QStringLiteral("Сохранение вопросов для Moodle"));
   EXPECT_EQ(dialogs_.printer_questions, 1);
   SheetPreview* sheets = form->findChild<SheetPreview*>();
   ASSERT_NE(sheets, nullptr);
@@ -166,8 +167,8 @@ TEST_F(CommandKeys, TheHintsNameTheKeys) {
   auto form = OpenWindow();
   const std::pair<QPushButton*, const char*> hints[] = {
       {form->BitBtn1, " — Ctrl+Enter, F5"}, {form->BitBtn2, " — Ctrl+S"},
-      {form->BitBtn3, " — Ctrl+P"},         {form->SheetsButton, " — Ctrl+L"},
-      {form->KeyButton, " — Ctrl+K"},
+      {form->MoodleButton, " — Ctrl+M"},    {form->BitBtn3, " — Ctrl+P"},
+      {form->SheetsButton, " — Ctrl+L"},    {form->KeyButton, " — Ctrl+K"},
   };
   for (const auto& [button, keys] : hints) {
     EXPECT_TRUE(button->toolTip().endsWith(QString::fromUtf8(keys)))

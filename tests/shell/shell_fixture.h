@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPageSize>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -40,21 +42,35 @@ class FakeDialogs : public ShellDialogs {
     QString title;
     QString proposed_name;
     FileKind kind = FileKind::kRtf;
+    std::vector<SaveOffer> offers;  // every type offered, the first one shown at first
   };
 
   QString ChooseSaveFile(QWidget* /*parent*/, const QString& title, const QString& proposed_name,
                          FileKind kind) override {
-    questions.push_back({title, proposed_name, kind});
+    questions.push_back({title, proposed_name, kind, {}});
     const size_t i = questions.size() - 1;
     return i < save_answers.size() ? save_answers[i] : QString();
   }
+  // The user names the file and picks its type: the one of `kind_answers` at the question's
+  // place, or else the type the dialog shows first.
+  SaveChoice ChooseSaveFileAs(QWidget* parent, const QString& title,
+                              const std::vector<SaveOffer>& offers) override {
+    const FileKind first = offers.empty() ? FileKind::kRtf : offers.front().kind;
+    const QString path = ChooseSaveFile(
+        parent, title, offers.empty() ? QString() : offers.front().proposed_name, first);
+    questions.back().offers = offers;
+    const size_t i = questions.size() - 1;
+    return {path, i < kind_answers.size() ? kind_answers[i] : first};
+  }
   void ShowError(QWidget* /*parent*/, const QString& text) override { errors.push_back(text); }
-  // The user picks printing to a PDF file and names the file.
+  // The user picks printing to a PDF file, names the file and, when the test says so, picks
+  // another paper.
   bool ChoosePrinter(QWidget* /*parent*/, QPrinter& printer) override {
     ++printer_questions;
     if (!accept_printer) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(print_file);
+    if (print_paper) printer.setPageSize(*print_paper);
     return true;
   }
   // The user keeps the paper and margins as they are, or cancels.
@@ -67,7 +83,8 @@ class FakeDialogs : public ShellDialogs {
     return answer_yes;
   }
 
-  std::vector<QString> save_answers;  // one per save question; empty means cancel
+  std::vector<QString> save_answers;   // one per save question; empty means cancel
+  std::vector<FileKind> kind_answers;  // the type picked at each save question, where given
   std::vector<Question> questions;
   std::vector<QString> errors;
   bool accept_printer = true;
@@ -77,6 +94,7 @@ class FakeDialogs : public ShellDialogs {
   std::vector<QString> asked;
   bool answer_yes = true;
   QString print_file;
+  std::optional<QPageSize> print_paper;
 };
 
 class ShellTest : public ::testing::Test {

@@ -193,10 +193,24 @@ createEngine().then((module) => {
     }
   });
 
+  check('an address a phone cannot open makes no QR codes', () => {
+    assert.ok(engine.run(1, 1, 1, 3, 3).ok);
+    for (const address of ['file:///home/teacher/cards/index.html', 'https://a b', 'h'.repeat(301),
+      'https://' + 'h'.repeat(300)]) {
+      const sheet = engine.sheet({ ...kSheet, kind: 'cards', checkAddress: address }, 500);
+      assert.ok(sheet.ok, address.slice(0, 40));
+      assert.deepStrictEqual(sheet.pages.map((page) => page.c.length), [0], address.slice(0, 40));
+    }
+    const coded = engine.sheet({ ...kSheet, kind: 'cards',
+      checkAddress: 'https://school.example/cards/' }, 500);
+    assert.deepStrictEqual(coded.pages[0].c.map((code) => code[3]), [1, 2, 3].map((card) =>
+      'https://school.example/cards/#key=' + engine.run(1, 1, 1, 3, 3).key + '&card=' + card));
+  });
+
   check('sheet choices the sheets do not offer are refused', () => {
     assert.ok(engine.run(1, 1, 1, 3, 3).ok);
     for (const bad of [{ perPage: 5 }, { fontSize: 13 }, { kind: 'poster' },
-      { title: 'x'.repeat(161) }, { checkAddress: 'h'.repeat(301) }]) {
+      { title: 'x'.repeat(161) }]) {
       assert.deepStrictEqual(engine.sheet({ ...kSheet, kind: 'cards', ...bad }, 500),
         { ok: false, error: '' }, JSON.stringify(bad).slice(0, 40));
     }
