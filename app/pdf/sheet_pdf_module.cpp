@@ -43,16 +43,7 @@ extern "C" __attribute__((visibility("default"))) void dc_write_sheet_pdfs(
     static char* argv[] = {name, platform_option, platform, nullptr};
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
-  dc::sheet::SheetSettings settings;
-  const dc::SheetOptions& sheet = request->sheet;
-  settings.cards_per_page = sheet.cards_per_page;
-  settings.font_size = sheet.font_size;
-  settings.name_line = sheet.name_line;
-  settings.key_on_cards = sheet.key_on_cards;
-  settings.title = sheet.title;
-  settings.answer_blanks = sheet.answer_blanks;
-  settings.check_address = sheet.check_address;
-  const dc::sheet::SheetLayout layout(*request->run, settings);
+  const dc::sheet::SheetLayout layout(*request->run, dc::sheet::SettingsOf(request->sheet));
   result->fits = layout.CardsFit();
   if (!result->fits) {
     return;

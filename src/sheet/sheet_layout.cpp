@@ -48,6 +48,22 @@ SheetOptions OptionsOf(const SheetSettings& settings) {
   return options;
 }
 
+SheetSettings SettingsOf(const SheetOptions& options) {
+  SheetSettings settings;
+  settings.cards_per_page = options.cards_per_page;
+  settings.font_size = options.font_size;
+  settings.name_line = options.name_line;
+  settings.key_on_cards = options.key_on_cards;
+  settings.title = options.title;
+  settings.answer_blanks = options.answer_blanks;
+  settings.check_address = options.check_address;
+  settings.page_size =
+      QPageSize(QSizeF(options.paper_width, options.paper_height), QPageSize::Millimeter);
+  const auto& m = options.margins;
+  settings.margins = QMarginsF(m[0], m[1], m[2], m[3]);
+  return settings;
+}
+
 SheetLayout::SheetLayout(const CardRun& run, const SheetSettings& settings)
     : settings_(settings), plan_(run, OptionsOf(settings)) {
   const auto& margins = plan_.Options().margins;

@@ -25,7 +25,8 @@ struct SheetSettings {
   QMarginsF margins{10, 10, 10, 10};  // millimetres, raised to the minimum where narrower
 };
 
-// The same choices as the layout takes them.
+// The same choices as the layout takes them, and back.
 SheetOptions OptionsOf(const SheetSettings& settings);
+SheetSettings SettingsOf(const SheetOptions& options);
 
 }  // namespace dc::sheet

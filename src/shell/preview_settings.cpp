@@ -18,8 +18,6 @@ constexpr std::string_view kTitleKey = "Title";
 constexpr std::string_view kAnswerBlanksKey = "AnswerBlanks";
 constexpr std::string_view kAnswersKey = "Answers";
 constexpr std::string_view kCheckAddressKey = "CheckAddress";
-constexpr std::string_view kWidthKey = "Width";
-constexpr std::string_view kHeightKey = "Height";
 
 constexpr std::string_view kBlocks = "blocks";
 constexpr std::string_view kTable = "table";
@@ -50,14 +48,6 @@ void ReadFlag(const ProfileText& profile, std::string_view key, bool& value) {
 bool FitsOnALine(std::string_view text) {
   return std::none_of(text.begin(), text.end(),
                       [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7F; });
-}
-
-std::optional<int> ReadPositive(const ProfileText& profile, std::string_view key) {
-  const auto text = profile.Read(kSection, key);
-  if (!text) return std::nullopt;
-  const auto value = ParseProfileInteger(*text);
-  if (!value || *value <= 0) return std::nullopt;
-  return *value;
 }
 
 }  // namespace
@@ -105,18 +95,11 @@ std::string WritePreviewChoices(std::string_view ini, const PreviewChoices& choi
 }
 
 std::optional<WindowSize> ReadPreviewSize(std::string_view ini) {
-  const ProfileText profile(ini);
-  const auto width = ReadPositive(profile, kWidthKey);
-  const auto height = ReadPositive(profile, kHeightKey);
-  if (!width || !height) return std::nullopt;
-  return WindowSize{*width, *height, false};
+  return ReadWindowSize(ini, kSection);
 }
 
 std::string WritePreviewSize(std::string_view ini, const WindowSize& size) {
-  ProfileText profile(ini);
-  profile.Write(kSection, kWidthKey, std::to_string(size.width));
-  profile.Write(kSection, kHeightKey, std::to_string(size.height));
-  return profile.Text();
+  return WriteWindowSize(ini, size, kSection);
 }
 
 PreviewChoices KeptPreviewChoices(const QString& settings_path) {

@@ -8,7 +8,6 @@
 namespace dc::shell {
 namespace {
 
-constexpr std::string_view kSection = "WindowSize";
 constexpr std::string_view kWidthKey = "Width";
 constexpr std::string_view kHeightKey = "Height";
 constexpr std::string_view kMaximizedKey = "Maximized";
@@ -20,8 +19,9 @@ constexpr int kOpeningHeight = 660;
 constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 40;
 
-std::optional<int> ReadPositive(const ProfileText& profile, std::string_view key) {
-  const auto text = profile.Read(kSection, key);
+std::optional<int> ReadPositive(const ProfileText& profile, std::string_view section,
+                                std::string_view key) {
+  const auto text = profile.Read(section, key);
   if (!text) return std::nullopt;
   const auto value = ParseProfileInteger(*text);
   if (!value || *value <= 0) return std::nullopt;
@@ -30,20 +30,21 @@ std::optional<int> ReadPositive(const ProfileText& profile, std::string_view key
 
 }  // namespace
 
-std::optional<WindowSize> ReadWindowSize(std::string_view ini) {
+std::optional<WindowSize> ReadWindowSize(std::string_view ini, std::string_view section) {
   const ProfileText profile(ini);
-  const auto width = ReadPositive(profile, kWidthKey);
-  const auto height = ReadPositive(profile, kHeightKey);
+  const auto width = ReadPositive(profile, section, kWidthKey);
+  const auto height = ReadPositive(profile, section, kHeightKey);
   if (!width || !height) return std::nullopt;
-  const auto maximized = profile.Read(kSection, kMaximizedKey);
+  const auto maximized = profile.Read(section, kMaximizedKey);
   return WindowSize{*width, *height, maximized && ParseProfileInteger(*maximized).value_or(0) != 0};
 }
 
-std::string WriteWindowSize(std::string_view ini, const WindowSize& size) {
+std::string WriteWindowSize(std::string_view ini, const WindowSize& size,
+                            std::string_view section) {
   ProfileText profile(ini);
-  profile.Write(kSection, kWidthKey, std::to_string(size.width));
-  profile.Write(kSection, kHeightKey, std::to_string(size.height));
-  profile.Write(kSection, kMaximizedKey, size.maximized ? "1" : "0");
+  profile.Write(section, kWidthKey, std::to_string(size.width));
+  profile.Write(section, kHeightKey, std::to_string(size.height));
+  profile.Write(section, kMaximizedKey, size.maximized ? "1" : "0");
   return profile.Text();
 }
 

@@ -20,11 +20,17 @@ struct WindowSize {
   bool operator==(const WindowSize&) const = default;
 };
 
-// The size held in the INI text; nothing when there is none or it is not two positive
-// whole numbers.
-std::optional<WindowSize> ReadWindowSize(std::string_view ini);
-// The INI text with the size set; every other line kept as it was.
-std::string WriteWindowSize(std::string_view ini, const WindowSize& size);
+// The section the main window keeps its size in; a dialog keeps its own in a section of its
+// own, with the same keys.
+inline constexpr std::string_view kWindowSizeSection = "WindowSize";
+
+// The size held in `section` of the INI text; nothing when there is none or it is not two
+// positive whole numbers.
+std::optional<WindowSize> ReadWindowSize(std::string_view ini,
+                                         std::string_view section = kWindowSizeSection);
+// The INI text with the size set in `section`; every other line kept as it was.
+std::string WriteWindowSize(std::string_view ini, const WindowSize& size,
+                            std::string_view section = kWindowSizeSection);
 
 // The size kept in the settings file at `settings_path`, read as the settings are.
 std::optional<WindowSize> KeptWindowSize(const QString& settings_path);

@@ -42,7 +42,7 @@ TEST(PreviewSettingsText, KeptInASectionOfItsOwnBesideTheOtherSettings) {
                        "[Sheets]\r\nPerPage=4\r\nFontSize=14\r\nNameLine=0\r\nKeyOnCards=0\r\n"
                        "Title=Контрольная работа № 3\r\nAnswerBlanks=1\r\nAnswers=table\r\n"
                        "CheckAddress=https://school.example.org/cards/\r\nWidth=1000\r\n"
-                       "Height=640\r\n");
+                       "Height=640\r\nMaximized=0\r\n");
   EXPECT_EQ(ReadPreviewChoices(after), choices);
   EXPECT_EQ(ReadPreviewSize(after), (WindowSize{1000, 640, false}));
   EXPECT_EQ(ReadSettings(after), (Settings{5, 3, 30, 2}));

@@ -13,7 +13,7 @@ const path = require('path');
 const { serveFolder } = require('./static_server.js');
 const { launchChromium, kChromium } = require('./browser.js');
 const { nativeJsonLines, nativeCard } = require('./native.js');
-const { checkRunner, openPage, text, shownText, waitForShownText, typeInto } =
+const { checkRunner, openPage, text, shownText, waitForShownText, typeInto, runTests } =
   require('./page_driver.js');
 const {
   answerField, waitForCheck, goToHash, shownCard, typeAnswers, checkAnswers,
@@ -270,15 +270,7 @@ async function main() {
     }
   });
 
-  await close();
-  await server.close();
-  if (failures()) {
-    console.log(failures() + ' check(s) failed');
-    process.exit(1);
-  }
+  return { close, server, failures };
 }
 
-main().catch((error) => {
-  console.log(String(error.stack || error));
-  process.exit(1);
-});
+runTests(main);

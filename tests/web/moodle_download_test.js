@@ -12,7 +12,7 @@ const { launchChromium, kChromium } = require('./browser.js');
 const { nativeJsonLines, nativeSavedFiles } = require('./native.js');
 const {
   checkRunner, openPage, shownText, waitForShownText, typeInto, clearField, allowDownloads,
-  downloadedFiles,
+  downloadedFiles, runTests,
 } = require('./page_driver.js');
 
 const kSkip = 77;
@@ -69,16 +69,7 @@ async function main() {
     }
   });
 
-  await close();
-  await server.close();
-  fs.rmSync(work, { recursive: true, force: true });
-  if (failures()) {
-    console.log(failures() + ' check(s) failed');
-    process.exit(1);
-  }
+  return { close, server, work, failures };
 }
 
-main().catch((error) => {
-  console.log(String(error.stack || error));
-  process.exit(1);
-});
+runTests(main);

@@ -15,7 +15,7 @@ const path = require('path');
 const { serveFolder } = require('./static_server.js');
 const { launchChromium, kChromium } = require('./browser.js');
 const { nativeJsonLines, nativeCard } = require('./native.js');
-const { checkRunner, openPage } = require('./page_driver.js');
+const { checkRunner, openPage, runTests } = require('./page_driver.js');
 const {
   waitForCheck, goToHash, shownCard, typeAnswers, checkAnswers,
 } = require('./check_view.js');
@@ -185,16 +185,7 @@ async function main() {
     await next.close();
   });
 
-  await close();
-  await server.close();
-  fs.rmSync(work, { recursive: true, force: true });
-  if (failures()) {
-    console.log(failures() + ' check(s) failed');
-    process.exit(1);
-  }
+  return { close, server, work, failures };
 }
 
-main().catch((error) => {
-  console.log(String(error.stack || error));
-  process.exit(1);
-});
+runTests(main);

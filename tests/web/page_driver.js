@@ -107,7 +107,25 @@ async function downloadedFiles(folder, names) {
   return Object.fromEntries(names.map((name) => [name, fs.readFileSync(path.join(folder, name))]));
 }
 
+// Runs a test program's `main` and ends it: the browser and the server closed, the work folder
+// (if any) removed, exit status 1 when a check failed. `main` resolves to { close, server,
+// work, failures } (failures() counts the failed checks).
+function runTests(main) {
+  main().then(async ({ close, server, work, failures }) => {
+    await close();
+    await server.close();
+    if (work) fs.rmSync(work, { recursive: true, force: true });
+    if (failures()) {
+      console.log(failures() + ' check(s) failed');
+      process.exit(1);
+    }
+  }).catch((error) => {
+    console.log(String(error.stack || error));
+    process.exit(1);
+  });
+}
+
 module.exports = {
   checkRunner, openPage, text, shownText, waitForShownText, typeInto, clearField, allowDownloads,
-  downloadedFiles,
+  downloadedFiles, runTests,
 };

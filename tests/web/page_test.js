@@ -14,7 +14,7 @@ const { nativeText, nativeRtf, nativeSheets, cardBlocks } = require('./native.js
 const { pdfPages, pdfQrCodes, textLines } = require('./pdf_words.js');
 const {
   checkRunner, openPage, text, shownText, waitForShownText, typeInto, clearField, allowDownloads,
-  downloadedFiles,
+  downloadedFiles, runTests,
 } = require('./page_driver.js');
 
 const kSkip = 77;
@@ -584,16 +584,7 @@ async function main() {
     await page.close();
   });
 
-  await close();
-  await server.close();
-  fs.rmSync(work, { recursive: true, force: true });
-  if (failures()) {
-    console.log(failures() + ' check(s) failed');
-    process.exit(1);
-  }
+  return { close, server, work, failures };
 }
 
-main().catch((error) => {
-  console.log(String(error.stack || error));
-  process.exit(1);
-});
+runTests(main);

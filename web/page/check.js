@@ -21,36 +21,10 @@
   // The engine in its worker, its methods as promises of parsed answers. A call the engine
   // fails rejects; the next call starts a fresh worker.
   function connectEngine() {
-    const worker = new Worker('engine-worker.js');
-    const waiting = new Map();
-    let next = 0;
-    const failAll = (reason) => {
-      for (const call of waiting.values()) call.reject(new Error(reason));
-      waiting.clear();
-    };
-    worker.onmessage = (event) => {
-      const { id, value, error } = event.data;
-      const call = waiting.get(id);
-      if (!call) return;
-      waiting.delete(id);
-      if (error === undefined) {
-        call.resolve(JSON.parse(value));
-      } else {
-        call.reject(new Error(error));
-      }
-    };
-    worker.onerror = (event) => {
-      event.preventDefault();
-      failAll(event.message || 'worker');
-    };
-    worker.onmessageerror = () => failAll('messageerror');
-    const call = (method) => (...args) => new Promise((resolve, reject) => {
-      next += 1;
-      waiting.set(next, { resolve, reject });
-      worker.postMessage({ id: next, method, args });
-    });
-    return { worker, texts: call('textsJson'), checkCard: call('checkCardJson'),
-      markCard: call('markCardJson') };
+    const client = EngineClient.connectEngine();
+    const json = (method) => (...args) => client.call(method)(...args).then(JSON.parse);
+    return { terminate: client.terminate, texts: json('textsJson'),
+      checkCard: json('checkCardJson'), markCard: json('markCardJson') };
   }
 
   // The engine, started when the view is first shown. Should a new version of the page have
@@ -74,7 +48,7 @@
 
   // After a failure the engine's memory may be in any state: the next call starts a fresh one.
   function dropEngine() {
-    if (engine) engine.worker.terminate();
+    if (engine) engine.terminate();
     engine = null;
   }
 

@@ -33,42 +33,13 @@
 
   // The engine in its worker, its methods as promises; a call the engine fails rejects.
   function connectEngine() {
-    const worker = new Worker('engine-worker.js');
-    const waiting = new Map();
-    let next = 0;
-    const failAll = (reason) => {
-      for (const call of waiting.values()) call.reject(new Error(reason));
-      waiting.clear();
-    };
-    worker.onmessage = (event) => {
-      const { id, value, error } = event.data;
-      const call = waiting.get(id);
-      if (!call) return;
-      waiting.delete(id);
-      if (error === undefined) {
-        call.resolve(value);
-      } else {
-        call.reject(new Error(error));
-      }
-    };
-    worker.onerror = (event) => {
-      event.preventDefault();
-      failAll(event.message || 'worker');
-    };
-    worker.onmessageerror = () => failAll('messageerror');
-    const call = (method) => (...args) => new Promise((resolve, reject) => {
-      next += 1;
-      waiting.set(next, { resolve, reject });
-      worker.postMessage({ id: next, method, args });
-    });
+    const client = EngineClient.connectEngine();
+    const call = client.call;
     const json = (method) => {
       const send = call(method + 'Json');
       return (...args) => send(...args).then(JSON.parse);
     };
-    const methods = { terminate: () => {
-      worker.terminate();
-      failAll('terminated');
-    } };
+    const methods = { terminate: client.terminate };
     for (const name of ['bounds', 'texts', 'description', 'chooseAction', 'chooseLevel',
       'chooseRange', 'leaveSeries', 'make', 'takeKey', 'sheet']) {
       methods[name] = json(name);
