@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "cli/cli_app.h"
@@ -33,11 +32,34 @@ std::vector<std::string> JsonAnswers() {
   return answers;
 }
 
-std::vector<std::string> AllMatches(const std::string& text, const std::regex& pattern) {
+// "-?digits[.digits]": a number as Moodle's importers read it.
+bool MoodleNumber(const std::string& text) {
+  size_t at = text.starts_with('-') ? 1 : 0;
+  const auto digits = [&] {
+    const size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at > start;
+  };
+  if (!digits()) return false;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    if (!digits()) return false;
+  }
+  return at == text.size();
+}
+
+// Every answer written between `before` and `after`, such as "{#" and ":0}"; an answer that is
+// not a number as Moodle reads it is kept as "<bad …>".
+std::vector<std::string> Answers(const std::string& text, const std::string& before,
+                                 const std::string& after) {
   std::vector<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
-       it != std::sregex_iterator(); ++it) {
-    found.push_back((*it)[1]);
+  for (size_t at = text.find(before); at != std::string::npos; at = text.find(before, at)) {
+    at += before.size();
+    const size_t end = text.find(after, at);
+    if (end == std::string::npos) break;
+    const std::string answer = text.substr(at, end - at);
+    found.push_back(MoodleNumber(answer) ? answer : "<bad " + answer + ">");
+    at = end;
   }
   return found;
 }
@@ -48,14 +70,14 @@ TEST(CliMoodle, EachFileIsSavedListedAndHoldsTheRunsAnswers) {
   const struct {
     const char* format;
     const char* name;
-    const char* answer;  // how an answer is written in the file
+    const char* before;  // what an answer is written between in the file
+    const char* after;
     size_t questions;
     const char* question;
   } cases[] = {
-      {"moodle", "АДсДД_1-30_средний_moodle.xml", R"(\{1:NUMERICAL:=(-?[0-9]+(?:\.[0-9]+)?):0\})",
-       30, R"(<question type="cloze">)"},
-      {"gift", "АДсДД_1-30_средний_gift.txt", R"(\{#(-?[0-9]+(?:\.[0-9]+)?):0\})", 360,
-       "::Вариант 7."},
+      {"moodle", "АДсДД_1-30_средний_moodle.xml", "{1:NUMERICAL:=", ":0}", 30,
+       R"(<question type="cloze">)"},
+      {"gift", "АДсДД_1-30_средний_gift.txt", "{#", ":0}", 360, "::Вариант 7."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.format);
@@ -67,7 +89,7 @@ TEST(CliMoodle, EachFileIsSavedListedAndHoldsTheRunsAnswers) {
     EXPECT_NE(result.err.find("ключ серии: "), std::string::npos);
     EXPECT_EQ(folder.FileCount(), 1u);
     const std::string text = ReadFile(folder.path() / c.name);
-    EXPECT_EQ(AllMatches(text, std::regex(c.answer)), expected);
+    EXPECT_EQ(Answers(text, c.before, c.after), expected);
     size_t questions = 0;
     for (size_t at = text.find(c.question); at != std::string::npos;
          at = text.find(c.question, at + 1)) {
