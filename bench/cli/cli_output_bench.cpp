@@ -29,6 +29,7 @@
 
 #include "cli/cli_app.h"
 #include "core/card_run.h"
+#include "core/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {
@@ -57,13 +58,7 @@ std::vector<FloorExample> DrawExamples(int action, int level) {
     }
     std::vector<FloorExample> examples;
   } recorder;
-  CardRunRequest request;
-  request.action = action;
-  request.level = level;
-  request.beg_number = kFirstCard;
-  request.end_number = kLastCard;
-  request.seed = kSeed;
-  request.make_example = MakeExample;
+  CardRunRequest request = RequestOf({action, level, kFirstCard, kLastCard}, kSeed, MakeExample);
   RunContext ctx;
   Document cards, answers;
   RunCards(request, ctx, cards, answers, &recorder);
@@ -381,13 +376,7 @@ void BM_CliAgainstReference(benchmark::State& state) {
 
   std::ofstream null_out("/dev/null", std::ios::binary);
   // The generators alone, for reference: the part of the program's time that is theirs.
-  CardRunRequest request;
-  request.action = action;
-  request.level = level;
-  request.beg_number = kFirstCard;
-  request.end_number = kLastCard;
-  request.seed = kSeed;
-  request.make_example = MakeExample;
+  CardRunRequest request = RequestOf({action, level, kFirstCard, kLastCard}, kSeed, MakeExample);
   CardRunObserver nobody;
 
   std::vector<double> reference_wall, cli_wall, reference_cpu, cli_cpu, generators_cpu;

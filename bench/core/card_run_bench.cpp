@@ -2,6 +2,7 @@
 
 #include "core/card_run.h"
 #include "core/decimal_text.h"
+#include "core/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {
@@ -9,13 +10,8 @@ namespace {
 
 // The longest run a teacher can ask for: cards 1..9999 of one action set.
 void BM_CardRun9999(benchmark::State& state) {
-  CardRunRequest request;
-  request.action = static_cast<int>(state.range(0));
-  request.level = 3;
-  request.beg_number = 1;
-  request.end_number = 9999;
-  request.seed = 1;
-  request.make_example = MakeExample;
+  CardRunRequest request =
+      RequestOf({static_cast<int>(state.range(0)), 3, 1, 9999}, 1, MakeExample);
   for (auto _ : state) {
     RunContext ctx;
     Document cards, answers;

@@ -5,6 +5,7 @@
 #include "core/moodle_gift.h"
 #include "core/moodle_xml.h"
 #include "core/run_model.h"
+#include "core/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {
@@ -12,13 +13,7 @@ namespace {
 
 const CardRun& Run9999() {
   static const CardRun run = [] {
-    CardRunRequest request;
-    request.action = 7;
-    request.level = 3;
-    request.beg_number = 1;
-    request.end_number = 9999;
-    request.seed = 1;
-    request.make_example = MakeExample;
+    CardRunRequest request = RequestOf({7, 3, 1, 9999}, 1, MakeExample);
     RunContext ctx;
     return MakeCardRun(request, ctx);
   }();

@@ -21,6 +21,7 @@
 #include "core/card_run.h"
 #include "core/rtf_writer.h"
 #include "core/run_model.h"
+#include "core/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_pdf.h"
@@ -34,13 +35,7 @@ constexpr int kLastCard = 9999;
 constexpr uint64_t kSeed = 7;
 
 CardRunRequest Request(int action, int level) {
-  CardRunRequest request;
-  request.action = action;
-  request.level = level;
-  request.beg_number = 1;
-  request.end_number = kLastCard;
-  request.seed = kSeed;
-  request.make_example = MakeExample;
+  CardRunRequest request = RequestOf({action, level, 1, kLastCard}, kSeed, MakeExample);
   return request;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/card_run.h"
+#include "core/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "shell/document_view.h"
 #include "shell/prim.h"
@@ -48,13 +49,7 @@ class QuietDialogs : public dc::shell::ShellDialogs {
 
 // Cards 1..9999 of one action set, as the card run is asked for them.
 dc::CardRunRequest WholeRun(int action, int level) {
-  dc::CardRunRequest request;
-  request.action = action;
-  request.level = level;
-  request.beg_number = 1;
-  request.end_number = kLastCard;
-  request.seed = 1;
-  request.make_example = dc::MakeExample;
+  dc::CardRunRequest request = dc::RequestOf({action, level, 1, kLastCard}, 1, dc::MakeExample);
   return request;
 }
 

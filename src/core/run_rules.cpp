@@ -49,16 +49,8 @@ RunDecision DecideRun(const RunChoice& choice, const std::optional<SeriesKey>& k
     refusal->key = key;
     return *refusal;
   }
-  CardRunRequest request;
-  request.action = choice.action;
-  request.level = choice.level;
-  request.beg_number = choice.first;
-  request.end_number = choice.last;
-  request.make_example = make_example;
-  if (!key) {
-    request.seed = seed;
-    return request;
-  }
+  CardRunRequest request = RequestOf(choice, seed, make_example);
+  if (!key) return request;
   RunRefusal refusal{RefusalReason::kOutsideSeries, key, choice};
   if (choice.action != key->action) {
     refusal.reason = RefusalReason::kActionNotKeys;
@@ -72,6 +64,18 @@ RunDecision DecideRun(const RunChoice& choice, const std::optional<SeriesKey>& k
   request.seed = key->seed;
   request.series_first = key->first_card;
   request.series_last = key->last_card;
+  return request;
+}
+
+CardRunRequest RequestOf(const RunChoice& choice, std::optional<uint64_t> seed,
+                         ExampleMaker make_example) {
+  CardRunRequest request;
+  request.action = choice.action;
+  request.level = choice.level;
+  request.beg_number = choice.first;
+  request.end_number = choice.last;
+  request.seed = seed;
+  request.make_example = make_example;
   return request;
 }
 

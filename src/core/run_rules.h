@@ -58,4 +58,9 @@ RunDecision DecideRun(const RunChoice& choice, const std::optional<SeriesKey>& k
 // The choice a key names: its set, level and whole series.
 RunChoice ChoiceOfKey(const SeriesKey& key);
 
+// The request for the cards of a choice drawn from `seed` (none: from the clock), as a new
+// series, without a check: for a choice already held to the rules, or a test's own.
+CardRunRequest RequestOf(const RunChoice& choice, std::optional<uint64_t> seed,
+                         ExampleMaker make_example);
+
 }  // namespace dc

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/run_model.h"
+#include "core/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {
@@ -156,13 +157,7 @@ TEST(TypedAnswer, SixtyFourCharactersAtMost) {
 // One real card: seven right in different ways, two wrong, one empty, two not numbers.
 TEST(CardMarks, CountsOnlyTheRightAnswers) {
   RunContext ctx;
-  CardRunRequest request;
-  request.action = 7;
-  request.level = 3;
-  request.beg_number = 5;
-  request.end_number = 5;
-  request.seed = 2024;
-  request.make_example = MakeExample;
+  CardRunRequest request = RequestOf({7, 3, 5, 5}, 2024, MakeExample);
   const CardRun run = MakeCardRun(request, ctx);
   ASSERT_TRUE(run.Completed()) << run.error;
   const Card& card = run.cards.at(0);
@@ -199,13 +194,9 @@ std::vector<Card> DrawCards() {
   for (int action = 1; action <= 7; ++action) {
     for (int level = 1; level <= 3; ++level) {
       RunContext ctx;
-      CardRunRequest request;
-      request.action = action;
-      request.level = level;
-      request.beg_number = 1 + (action * 1237 + level * 311) % 9900;
-      request.end_number = request.beg_number + 47;
-      request.seed = 5000 + 10 * action + level;
-      request.make_example = MakeExample;
+      const int first = 1 + (action * 1237 + level * 311) % 9900;
+      CardRunRequest request =
+          RequestOf({action, level, first, first + 47}, 5000 + 10 * action + level, MakeExample);
       CardRun run = MakeCardRun(request, ctx);
       EXPECT_TRUE(run.Completed()) << "set " << action << " level " << level << ": " << run.error;
       cards.insert(cards.end(), run.cards.begin(), run.cards.end());

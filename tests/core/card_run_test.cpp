@@ -8,6 +8,7 @@
 
 #include "core/example.h"
 #include "core/plain_text_document.h"
+#include "core/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {
@@ -34,13 +35,7 @@ class RecordingObserver : public CardRunObserver {
 };
 
 CardRunRequest Request(int action, int beg, int end) {
-  CardRunRequest request;
-  request.action = action;
-  request.level = 2;
-  request.beg_number = beg;
-  request.end_number = end;
-  request.seed = 77;
-  request.make_example = LabelledExample;
+  CardRunRequest request = RequestOf({action, 2, beg, end}, 77, LabelledExample);
   return request;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/run_rules.h"
 #include "core/text_buffer.h"
 #include "generators/dispatch_table.h"
 #include "support/hand_card.h"
@@ -90,13 +91,7 @@ size_t Count(const std::string& text, const std::string& piece) {
 }
 
 TEST(Gift, RunCardByCardIntoEitherBuffer) {
-  CardRunRequest request;
-  request.action = 5;
-  request.level = 3;
-  request.beg_number = 8;
-  request.end_number = 10;
-  request.seed = 7;
-  request.make_example = MakeExample;
+  CardRunRequest request = RequestOf({5, 3, 8, 10}, 7, MakeExample);
   RunContext ctx;
   const CardRun run = MakeCardRun(request, ctx);
   ASSERT_TRUE(run.Completed());

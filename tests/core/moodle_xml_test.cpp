@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 
+#include "core/run_rules.h"
 #include "core/series_key.h"
 #include "generators/dispatch_table.h"
 #include "support/hand_card.h"
@@ -120,13 +121,7 @@ TEST_F(MoodleXml, SpecialCharactersOfXmlAndClozeEscaped) {
 // A whole run of 30 cards: 30 cloze questions, each with every element the importer reads,
 // and 360 blanks.
 TEST_F(MoodleXml, RunOfThirtyCards) {
-  CardRunRequest request;
-  request.action = 7;
-  request.level = 2;
-  request.beg_number = 1;
-  request.end_number = 30;
-  request.seed = 12345;
-  request.make_example = MakeExample;
+  CardRunRequest request = RequestOf({7, 2, 1, 30}, 12345, MakeExample);
   RunContext ctx;
   const CardRun run = MakeCardRun(request, ctx);
   ASSERT_TRUE(run.Completed());

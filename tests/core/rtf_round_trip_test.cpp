@@ -12,6 +12,7 @@
 #include "core/card_run.h"
 #include "core/example.h"
 #include "core/rtf_writer.h"
+#include "core/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "support/word_processor.h"
 
@@ -252,13 +253,7 @@ TEST(RtfRoundTrip, WordProcessorPrintsWholeCardsOnA4) {
   if (!test::Installed("soffice") || !test::Installed("pdftotext") || !test::Installed("pdfinfo")) {
     GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
   }
-  CardRunRequest request;
-  request.action = 1;
-  request.level = 3;
-  request.beg_number = 1;
-  request.end_number = 30;
-  request.seed = 12;
-  request.make_example = MakeExample;
+  CardRunRequest request = RequestOf({1, 3, 1, 30}, 12, MakeExample);
   RunContext ctx;
   Document cards, answers;
   ASSERT_EQ(RunCards(request, ctx, cards, answers).outcome, CardRunOutcome::kCompleted);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/example.h"
+#include "core/run_rules.h"
 #include "core/text_output.h"
 #include "generators/dispatch_table.h"
 
@@ -13,13 +14,7 @@ namespace dc {
 namespace {
 
 CardRunRequest Request(int action, int level, int first, int last) {
-  CardRunRequest request;
-  request.action = action;
-  request.level = level;
-  request.beg_number = first;
-  request.end_number = last;
-  request.seed = 1234;
-  request.make_example = MakeExample;
+  CardRunRequest request = RequestOf({action, level, first, last}, 1234, MakeExample);
   return request;
 }
 

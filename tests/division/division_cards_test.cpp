@@ -7,6 +7,7 @@
 #include "core/card_run.h"
 #include "core/decimal_text.h"
 #include "core/document.h"
+#include "core/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "support/middle_zero.h"
 
@@ -26,13 +27,7 @@ class MiddleZeroCards : public CardRunObserver {
 
 TEST(DivisionCards, EveryCardOfTheUpperLevelsHasAQuotientWithAMiddleZero) {
   for (const int level : {2, 3}) {
-    CardRunRequest request;
-    request.action = 5;
-    request.level = level;
-    request.beg_number = 1;
-    request.end_number = 9999;
-    request.seed = 11;
-    request.make_example = MakeExample;
+    CardRunRequest request = RequestOf({5, level, 1, 9999}, 11, MakeExample);
     RunContext ctx;
     Document cards;
     Document answers;

@@ -9,6 +9,7 @@
 #include "core/card_run.h"
 #include "core/document.h"
 #include "core/run_model.h"
+#include "core/run_rules.h"
 #include "core/series_key.h"
 #include "generators/dispatch_table.h"
 #include "sheet/sheet_layout.h"
@@ -26,13 +27,7 @@ struct SheetRun {
 
 inline SheetRun MakeRun(int action, int level, int first, int last, uint64_t seed) {
   SheetRun run;
-  CardRunRequest request;
-  request.action = action;
-  request.level = level;
-  request.beg_number = first;
-  request.end_number = last;
-  request.seed = seed;
-  request.make_example = MakeExample;
+  CardRunRequest request = RequestOf({action, level, first, last}, seed, MakeExample);
   RunContext ctx;
   run.model = MakeCardRun(request, ctx);
   WriteRunDocuments(run.model, run.cards, run.answers);

@@ -15,6 +15,7 @@
 #include "core/moodle_gift.h"
 #include "core/moodle_xml.h"
 #include "core/run_model.h"
+#include "core/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace {
@@ -28,13 +29,7 @@ bool WriteFile(const std::string& path, const std::string& text) {
 int WriteRuns(const std::string& folder, uint64_t seed, int last) {
   for (int action = 1; action <= dc::kActionSetCount; ++action) {
     for (int level = 1; level <= dc::kLevelCount; ++level) {
-      dc::CardRunRequest request;
-      request.action = action;
-      request.level = level;
-      request.beg_number = 1;
-      request.end_number = last;
-      request.seed = seed;
-      request.make_example = dc::MakeExample;
+      dc::CardRunRequest request = dc::RequestOf({action, level, 1, last}, seed, dc::MakeExample);
       dc::RunContext ctx;
       const dc::CardRun run = dc::MakeCardRun(request, ctx);
       std::string xml, gift;
