@@ -117,7 +117,9 @@ std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& error) {
     return T(TextId::kCliUnknownOption, {extras.empty() ? what : extras.front()});
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
-    return T(TextId::kCliNeedsValue, {what.substr(0, what.find(':'))});
+    const std::string option = what.substr(0, what.find(':'));
+    if (what.find("At Most") != std::string::npos) return T(TextId::kCliTwice, {option});
+    return T(TextId::kCliNeedsValue, {option});
   }
   return T(TextId::kCliCommandLine, {what});
 }

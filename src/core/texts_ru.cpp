@@ -153,6 +153,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::kCliSheetOnly, "%1: только для --format pdf"},
     {TextId::kCliUnknownOption, "неизвестный параметр: %1"},
     {TextId::kCliNeedsValue, "%1: не задано значение"},
+    {TextId::kCliTwice, "%1: задан больше одного раза"},
     {TextId::kCliCommandLine, "ошибка в командной строке: %1"},
     {TextId::kCliCheckUrl,
      "--check-url: нужен адрес страницы, начинающийся с https:// или http://"},

@@ -29,6 +29,7 @@ TEST(CliErrors, OneLineOnStderrStatusTwoAndNothingWritten) {
       {"unknown option",
        {"--set", "1", "--level", "1", "--from", "1", "--to", "1", "--colour", "red"}},
       {"missing value", {"--set", "1", "--level", "1", "--from", "1", "--to"}},
+      {"an option twice", {"--set", "1", "--set", "2", "--level", "1", "--from", "1", "--to", "1"}},
       {"missing option", {"--set", "1", "--level", "1", "--from", "1"}},
       {"set 0", {"--set", "0", "--level", "1", "--from", "1", "--to", "1"}},
       {"set 8", {"--set", "8", "--level", "1", "--from", "1", "--to", "1"}},
@@ -60,6 +61,39 @@ TEST(CliErrors, OneLineOnStderrStatusTwoAndNothingWritten) {
   }
   EXPECT_EQ(folder.FileCount(), 0u);
   EXPECT_FALSE(fs::exists(missing));
+}
+
+// What a mistyped command line is told, in Russian, as the teacher typed it.
+TEST(CliErrors, EachMistakeIsToldInRussian) {
+  const struct {
+    std::vector<std::string> args;
+    const char* said;
+  } cases[] = {
+      {{"--set", "1", "--level", "1", "--from", "1", "--to", "1", "--colour", "red"},
+       "decimal-cards-cli: неизвестный параметр: --colour\n"},
+      {{"--set", "1", "--level", "1", "--from", "1", "--to"},
+       "decimal-cards-cli: --to: не задано значение\n"},
+      {{"--set", "1", "--set", "2", "--level", "1", "--from", "1", "--to", "1"},
+       "decimal-cards-cli: --set: задан больше одного раза\n"},
+      {{"--set", "1", "--level", "1", "--from", "1"},
+       "decimal-cards-cli: не задан параметр --to\n"},
+      {{"--set", "8", "--level", "1", "--from", "1", "--to", "1"},
+       "decimal-cards-cli: --set: нужно целое число от 1 до 7, а не «8»\n"},
+      {{"--set", "1", "--level", "1", "--from", "1", "--to", "10000"},
+       "decimal-cards-cli: --to: нужно целое число от 1 до 9999, а не «10000»\n"},
+      {{"--set", "1", "--level", "1", "--from", "10", "--to", "9"},
+       "decimal-cards-cli: Начальный № больше конечного: карточки не сформированы.\n"},
+      {{"--set", "1", "--level", "1", "--from", "1", "--to", "1", "--format", "odt"},
+       "decimal-cards-cli: --format: можно только text, jsonl, rtf, pdf, moodle, gift, а не "
+       "«odt»\n"},
+      {{"--set", "1", "--level", "1", "--from", "1", "--to", "1", "--seed", "x"},
+       "decimal-cards-cli: --seed: нужно целое неотрицательное число, а не «x»\n"},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = RunTool(c.args);
+    EXPECT_EQ(result.status, kExitUsage) << c.said;
+    EXPECT_EQ(result.err, c.said);
+  }
 }
 
 TEST(Cli, HelpPrintsUsage) {
