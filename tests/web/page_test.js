@@ -251,8 +251,8 @@ async function main() {
       await makeCards(page, 7, 2, 1, 6);
       await page.select('#font-size', '16');
       await page.select('#per-page', '8');
-      await page.waitForFunction(() => document.getElementById('fit').textContent !== '');
-      assert.strictEqual(await text(page, '#fit'), '8 карточек на странице при шрифте 16 пт не '
+      // 16 pt alone already refuses the default 6 a page; the answer for 8 follows the engine.
+      await waitForShownText(page, '#fit', '8 карточек на странице при шрифте 16 пт не '
         + 'помещаются. Помещаются только 4 карточки.');
       assert.strictEqual(await text(page, '#fit-fix'), 'Взять по 4 на странице');
       await page.click('#fit-fix');
