@@ -261,8 +261,10 @@ TEST_F(SeriesKeyWindow, AKeyTypedWithBlanksBetweenEverySymbolIsRead) {
     key = KeyInStatus(*form);
     ASSERT_FALSE(key.isEmpty());
   }
+  QString symbols = key;
+  symbols.remove(QLatin1Char('-'));
   QString spaced;
-  for (const QChar symbol : QString(key).remove(QLatin1Char('-'))) {
+  for (const QChar symbol : symbols) {
     if (!spaced.isEmpty()) spaced += QStringLiteral(" - ");
     spaced += symbol;
   }
