@@ -16,6 +16,7 @@ namespace {
 
 using test::ExampleRow;
 using test::HandCard;
+using test::kEdgeRows;
 
 TEST(Gift, EveryMarkupCharacterEscaped) {
   const struct {
@@ -33,26 +34,10 @@ TEST(Gift, EveryMarkupCharacterEscaped) {
   for (const auto& c : cases) EXPECT_EQ(GiftEscaped(c.text), c.escaped) << c.text;
 }
 
-// Every sign, numbers below 0,0001 and above 10^9, zero and whole answers.
-const std::array<ExampleRow, kExamplesPerCard> kRows = {{
-    {Sign::kPlus, 0.35, 0.4, 0.75},
-    {Sign::kMinus, 66.737, 58, 8.737},
-    {Sign::kTimes, 0.512, 78.125, 40},
-    {Sign::kDivide, 12, 0.5, 24},
-    {Sign::kTimes, 0.005, 0.001, 0.000005},
-    {Sign::kDivide, 0.0001, 20, 0.000005},
-    {Sign::kPlus, 999999999.5, 0.5, 1000000000},
-    {Sign::kTimes, 1234567.89, 1000, 1234567890},
-    {Sign::kMinus, 5000000000.25, 0.25, 5000000000},
-    {Sign::kDivide, 0, 3.7, 0},
-    {Sign::kTimes, 3.2, 1, 3.2},
-    {Sign::kDivide, 1, 0.8, 1.25},
-}};
-
 TEST(Gift, CardAsTwelveNumericalQuestions) {
   std::string out;
-  ASSERT_TRUE(
-      AppendGiftCard("$course$/Десятичные дроби/УДД простой 1–30", 4, HandCard(17, kRows), out));
+  ASSERT_TRUE(AppendGiftCard("$course$/Десятичные дроби/УДД простой 1–30", 4,
+                             HandCard(17, kEdgeRows), out));
   EXPECT_EQ(out,
             "$CATEGORY: $course$/Десятичные дроби/УДД простой 1–30/Вариант 4.17\n\n"
             "::Вариант 4.17, пример 1::0,35 + 0,4 \\= {#0.75:0}\n\n"
@@ -74,7 +59,7 @@ TEST(Gift, CardAsTwelveNumericalQuestions) {
 TEST(Gift, CardWithAnAnswerThatIsNoNumberIsRefused) {
   for (const double answer :
        {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-    std::array<ExampleRow, kExamplesPerCard> rows = kRows;
+    std::array<ExampleRow, kExamplesPerCard> rows = kEdgeRows;
     rows[11].answer = answer;
     std::string out = "before";
     EXPECT_FALSE(AppendGiftCard("$course$/x", 4, HandCard(1, rows), out));
@@ -112,7 +97,7 @@ TEST(Gift, RunCardByCardIntoEitherBuffer) {
 TEST(Gift, RunStopsBeforeACardItCannotWrite) {
   CardRun run;
   run.action = 4;
-  run.cards = {HandCard(1, kRows), HandCard(2, kRows)};
+  run.cards = {HandCard(1, kEdgeRows), HandCard(2, kEdgeRows)};
   run.cards[1].examples[3].answer = std::numeric_limits<double>::quiet_NaN();
   std::string text;
   EXPECT_FALSE(WriteGift(run, text));

@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ExampleRow;
 using test::HandCard;
+using test::kEdgeRows;
 using test::XPathValue;
 
 class MoodleXml : public testing::Test {
@@ -47,25 +48,10 @@ class MoodleXml : public testing::Test {
   fs::path folder_ = fs::temp_directory_path() / ("dc_moodle_xml_" + std::to_string(::getpid()));
 };
 
-const std::array<ExampleRow, kExamplesPerCard> kRows = {{
-    {Sign::kPlus, 0.35, 0.4, 0.75},
-    {Sign::kMinus, 66.737, 58, 8.737},
-    {Sign::kTimes, 0.512, 78.125, 40},
-    {Sign::kDivide, 12, 0.5, 24},
-    {Sign::kTimes, 0.005, 0.001, 0.000005},
-    {Sign::kDivide, 0.0001, 20, 0.000005},
-    {Sign::kPlus, 999999999.5, 0.5, 1000000000},
-    {Sign::kTimes, 1234567.89, 1000, 1234567890},
-    {Sign::kMinus, 5000000000.25, 0.25, 5000000000},
-    {Sign::kDivide, 0, 3.7, 0},
-    {Sign::kTimes, 3.2, 1, 3.2},
-    {Sign::kDivide, 1, 0.8, 1.25},
-}};
-
 TEST_F(MoodleXml, CardAsOneClozeQuestion) {
   std::string text;
   AppendMoodleXmlStart("$course$/Десятичные дроби/СВДД сложный 1–30", text);
-  ASSERT_TRUE(AppendMoodleXmlCard(3, HandCard(17, kRows), text));
+  ASSERT_TRUE(AppendMoodleXmlCard(3, HandCard(17, kEdgeRows), text));
   AppendMoodleXmlEnd(text);
   const fs::path file = WellFormedFile(text);
 
@@ -153,7 +139,7 @@ TEST_F(MoodleXml, RunOfThirtyCards) {
 }
 
 TEST_F(MoodleXml, CardWithAnAnswerThatIsNoNumberIsRefused) {
-  std::array<ExampleRow, kExamplesPerCard> rows = kRows;
+  std::array<ExampleRow, kExamplesPerCard> rows = kEdgeRows;
   rows[0].answer = std::numeric_limits<double>::quiet_NaN();
   std::string out = "before";
   EXPECT_FALSE(AppendMoodleXmlCard(1, HandCard(1, rows), out));

@@ -17,4 +17,8 @@ struct ExampleRow {
 // Card `number` holding `rows` as its examples 1..12, in order.
 Card HandCard(int number, const std::array<ExampleRow, kExamplesPerCard>& rows);
 
+// Every sign, numbers below 0,0001 and above 10^9, zero and whole answers: the edges of the
+// number writers.
+extern const std::array<ExampleRow, kExamplesPerCard> kEdgeRows;
+
 }  // namespace dc::test

@@ -22,7 +22,7 @@ const {
 
 const kSkip = 77;
 const [siteDir, cli] = process.argv.slice(2).map((arg) => path.resolve(arg));
-const { check, failures } = checkRunner();
+const { check, exitIfFailed } = checkRunner();
 
 const kPhone = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const kDesktop = { width: 1280, height: 800 };
@@ -270,7 +270,7 @@ async function main() {
     }
   });
 
-  return { close, server, failures };
+  return { close, server, exitIfFailed };
 }
 
 runTests(main);

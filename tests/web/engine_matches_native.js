@@ -8,6 +8,7 @@ const path = require('path');
 const {
   nativeText, nativeExamples, nativeRtf, cardBlocks, nativeJsonLines, nativeCard,
 } = require('./native.js');
+const { checkRunner } = require('./check_runner.js');
 
 const [siteDir, cli] = process.argv.slice(2);
 const createEngine = require(path.resolve(siteDir, 'engine.js'));
@@ -26,16 +27,7 @@ const kRuns = [
   [7, 3, 9999, 9999, 5],
 ];
 
-let failures = 0;
-function check(name, body) {
-  try {
-    body();
-    console.log('ok   ' + name);
-  } catch (error) {
-    failures += 1;
-    console.log('FAIL ' + name + '\n' + error.message.slice(0, 2000));
-  }
-}
+const { checkNow: check, exitIfFailed } = checkRunner();
 
 createEngine().then((module) => {
   const engine = wrapEngine(module);
@@ -305,10 +297,7 @@ createEngine().then((module) => {
     }
   });
 
-  if (failures) {
-    console.log(failures + ' check(s) failed');
-    process.exit(1);
-  }
+  exitIfFailed();
 }, (error) => {
   console.log('the engine did not load: ' + error);
   process.exit(1);

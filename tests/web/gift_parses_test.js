@@ -11,6 +11,7 @@ const os = require('os');
 const path = require('path');
 const { parse } = require('gift-pegjs');
 const { nativeJsonLines } = require('./native.js');
+const { checkRunner } = require('./check_runner.js');
 
 const [moodleFiles, cli] = process.argv.slice(2);
 
@@ -23,16 +24,7 @@ const kSeparator = '\u241E';
 // What Moodle reads as a number: no exponent, no comma.
 const kMoodleNumber = /^-?[0-9]+(\.[0-9]+)?$/;
 
-let failures = 0;
-function check(name, body) {
-  try {
-    body();
-    console.log('ok   ' + name);
-  } catch (error) {
-    failures += 1;
-    console.log('FAIL ' + name + '\n' + String(error.message).slice(0, 2000));
-  }
-}
+const { checkNow: check, exitIfFailed } = checkRunner();
 
 // The answers written in a GIFT text, as they stand in it: "{#2.5:0}" gives "2.5".
 function giftAnswerTexts(text) {
@@ -168,7 +160,4 @@ try {
   fs.rmSync(folder, { recursive: true, force: true });
 }
 
-if (failures) {
-  console.log(failures + ' check(s) failed');
-  process.exit(1);
-}
+exitIfFailed();

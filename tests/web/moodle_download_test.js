@@ -17,7 +17,7 @@ const {
 
 const kSkip = 77;
 const [siteDir, cli] = process.argv.slice(2).map((arg) => path.resolve(arg));
-const { check, failures } = checkRunner();
+const { check, exitIfFailed } = checkRunner();
 
 async function main() {
   if (!fs.existsSync(kChromium)) {
@@ -69,7 +69,7 @@ async function main() {
     }
   });
 
-  return { close, server, work, failures };
+  return { close, server, work, exitIfFailed };
 }
 
 runTests(main);

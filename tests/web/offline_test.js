@@ -22,7 +22,7 @@ const {
 
 const kSkip = 77;
 const [siteDir, cli, writeOffline] = process.argv.slice(2).map((arg) => path.resolve(arg));
-const { check, failures } = checkRunner();
+const { check, exitIfFailed } = checkRunner();
 
 // Every file of a site folder but the service worker itself, as paths with "/".
 function siteFiles(folder, prefix = '') {
@@ -185,7 +185,7 @@ async function main() {
     await next.close();
   });
 
-  return { close, server, work, failures };
+  return { close, server, work, exitIfFailed };
 }
 
 runTests(main);

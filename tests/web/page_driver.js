@@ -6,27 +6,7 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-
-// Runs checks by name, each on its own: a failure is reported and the next check runs.
-// DC_WEB_TEST_FILTER=text runs only the checks whose names hold that text.
-function checkRunner() {
-  const filter = process.env.DC_WEB_TEST_FILTER || '';
-  let failures = 0;
-  async function check(name, body) {
-    if (!name.includes(filter)) {
-      console.log('skip ' + name + ' (DC_WEB_TEST_FILTER)');
-      return;
-    }
-    try {
-      await body();
-      console.log('ok   ' + name);
-    } catch (error) {
-      failures += 1;
-      console.log('FAIL ' + name + '\n' + String(error.stack || error).slice(0, 3000));
-    }
-  }
-  return { check, failures: () => failures };
-}
+const { checkRunner } = require('./check_runner.js');
 
 // A fresh page at `url`, as on a first visit (a reload keeps what the page remembered), once
 // the page is ready; every request it makes is recorded. `beforeLoad(page)` may prepare the
@@ -109,16 +89,13 @@ async function downloadedFiles(folder, names) {
 
 // Runs a test program's `main` and ends it: the browser and the server closed, the work folder
 // (if any) removed, exit status 1 when a check failed. `main` resolves to { close, server,
-// work, failures } (failures() counts the failed checks).
+// work, exitIfFailed } (from the program's checkRunner()).
 function runTests(main) {
-  main().then(async ({ close, server, work, failures }) => {
+  main().then(async ({ close, server, work, exitIfFailed }) => {
     await close();
     await server.close();
     if (work) fs.rmSync(work, { recursive: true, force: true });
-    if (failures()) {
-      console.log(failures() + ' check(s) failed');
-      process.exit(1);
-    }
+    exitIfFailed();
   }).catch((error) => {
     console.log(String(error.stack || error));
     process.exit(1);

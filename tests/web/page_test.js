@@ -28,7 +28,7 @@ const kPrintLimitMessage = 'Печать из браузера — не боль
   + 'Сохраните файлы RTF кнопкой «Сохранить» и напечатайте их, или напечатайте серию частями по '
   + 'ключу.';
 
-const { check, failures } = checkRunner();
+const { check, exitIfFailed } = checkRunner();
 
 async function paneLines(page, selector) {
   return page.$$eval(selector + ' .line', (lines) => lines.map((line) => line.textContent));
@@ -584,7 +584,7 @@ async function main() {
     await page.close();
   });
 
-  return { close, server, work, failures };
+  return { close, server, work, exitIfFailed };
 }
 
 runTests(main);
