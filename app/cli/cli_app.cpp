@@ -10,6 +10,7 @@
 #include "cli/cli_output.h"
 #include "cli/pdf_module.h"
 #include "cli/terminal_text.h"
+#include "core/card_documents.h"
 #include "core/file_names.h"
 #include "core/moodle_gift.h"
 #include "core/moodle_xml.h"
@@ -80,19 +81,21 @@ int SaveFiles(const CliOptions& options,
   return FinishOutput(out, err, true);
 }
 
+std::string FileName(const CardRunRequest& request, SavedFile file, std::string_view extension) {
+  return SavedFileName(request.action, request.beg_number, request.end_number, request.level, file,
+                       extension);
+}
+
 std::string FileName(const CardRun& run, SavedFile file, std::string_view extension) {
   return SavedFileName(run.action, run.first, run.last, run.level, file, extension);
 }
 
 // The two RTF files, as the window saves them.
-int WriteRtfFiles(const CliOptions& options, const CardRun& run, std::ostream& out,
-                  std::ostream& err) {
-  RtfDocument cards;
-  RtfDocument answers;
-  WriteRunDocuments(run, cards, answers);
+int WriteRtfFiles(const CliOptions& options, const CardRunRequest& request, RtfDocument& cards,
+                  RtfDocument& answers, std::ostream& out, std::ostream& err) {
   return SaveFiles(options,
-                   {{FileName(run, SavedFile::kCards, ".rtf"), cards.Finish().Pieces()},
-                    {FileName(run, SavedFile::kAnswers, ".rtf"), answers.Finish().Pieces()}},
+                   {{FileName(request, SavedFile::kCards, ".rtf"), cards.Finish().Pieces()},
+                    {FileName(request, SavedFile::kAnswers, ".rtf"), answers.Finish().Pieces()}},
                    out, err);
 }
 
@@ -184,6 +187,16 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     lines.WriteTo(out);
     return ReportKey(result.key, FinishOutput(out, err), err);
   }
+  if (options.format == OutputFormat::kRtf) {
+    // Both documents written as the cards are made: a long run never holds its cards as well.
+    RtfDocument cards;
+    RtfDocument answers;
+    CardDocumentsWriter writer(cards, answers);
+    const CardRunResult result = RunCards(request, ctx, &writer);
+    if (!Completed(result.outcome, result.error, ctx, err)) return kExitRunFailed;
+    errno = 0;
+    return ReportKey(result.key, WriteRtfFiles(options, request, cards, answers, out, err), err);
+  }
   const CardRun run = MakeCardRun(request, ctx);
   if (!Completed(run.outcome, run.error, ctx, err)) return kExitRunFailed;
   errno = 0;
@@ -198,9 +211,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       return ReportKey(run.key, WriteMoodleFile(options, run, out, err), err);
     case OutputFormat::kJsonLines:
     case OutputFormat::kRtf:
-      break;
+      break;  // written above, as their cards are made
   }
-  return ReportKey(run.key, WriteRtfFiles(options, run, out, err), err);
+  return kExitRunFailed;
 }
 
 }  // namespace dc::cli
