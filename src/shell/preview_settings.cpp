@@ -22,10 +22,6 @@ constexpr std::string_view kCheckAddressKey = "CheckAddress";
 constexpr std::string_view kBlocks = "blocks";
 constexpr std::string_view kTable = "table";
 
-// A size that shows an A4 page at about three quarters of its printed size beside the choices.
-constexpr int kOpeningWidth = 1180;
-constexpr int kOpeningHeight = 660;
-
 template <size_t N>
 void ReadChoice(const ProfileText& profile, std::string_view key, const std::array<int, N>& offered,
                 int& value) {
@@ -125,12 +121,6 @@ void KeepPreview(const QString& settings_path, const PreviewChoices& choices,
   if (size) text = WritePreviewSize(text, *size);
   if (text == *old_text) return;
   ReplaceSettingsText(settings_path, text);
-}
-
-QSize PreviewOpeningSize(const std::optional<WindowSize>& kept, const QRect& available,
-                         const QSize& minimum) {
-  return OpeningSize(kept.value_or(WindowSize{kOpeningWidth, kOpeningHeight, false}), available,
-                     minimum);
 }
 
 }  // namespace dc::shell

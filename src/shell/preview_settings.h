@@ -40,10 +40,4 @@ std::optional<WindowSize> KeptPreviewSize(const QString& settings_path);
 void KeepPreview(const QString& settings_path, const PreviewChoices& choices,
                  const std::optional<WindowSize>& size);
 
-// The size the preview opens at on a screen whose free area is `available`: the size kept, or
-// one that shows a whole page large enough to read beside the choices on a 1366 × 768 laptop
-// (about 1200 × 700 free), within the free area less room for the frame.
-QSize PreviewOpeningSize(const std::optional<WindowSize>& kept, const QRect& available,
-                         const QSize& minimum);
-
 }  // namespace dc::shell

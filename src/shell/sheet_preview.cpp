@@ -29,6 +29,7 @@
 #include "shell/dialogs.h"
 #include "shell/printing.h"
 #include "shell/sheet_page_view.h"
+#include "shell/window_size.h"
 
 namespace dc::shell {
 namespace {
@@ -112,7 +113,7 @@ void SheetPreview::Keep() {
 void SheetPreview::PlaceDialog() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect available = screen ? screen->availableGeometry() : QRect();
-  resize(PreviewOpeningSize(KeptPreviewSize(settings_path_), available, minimumSizeHint()));
+  resize(OpeningSize(KeptPreviewSize(settings_path_), available, minimumSizeHint()));
 }
 
 void SheetPreview::BuildControls() {

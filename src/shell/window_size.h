@@ -37,9 +37,11 @@ std::optional<WindowSize> KeptWindowSize(const QString& settings_path);
 // Keeps the size in the settings file; a file that cannot be read or written is left alone.
 void KeepWindowSize(const QString& settings_path, const WindowSize& size);
 
-// The inside size the window opens at on a screen whose free area is `available`: the size
-// kept, or one that shows the cards well on a laptop screen of 1366 × 768 (about 1200 × 700
-// free), within the free area less room for the frame, and no smaller than `minimum`.
+// The inside size the window and the sheets' preview open at on a screen whose free area is
+// `available`: the size kept, or one that shows the cards well, and in the preview a whole A4
+// page at about three quarters of its printed size beside the choices, on a laptop screen of
+// 1366 × 768 (about 1200 × 700 free); within the free area less room for the frame, and no
+// smaller than `minimum`.
 QSize OpeningSize(const std::optional<WindowSize>& kept, const QRect& available,
                   const QSize& minimum);
 

@@ -107,7 +107,7 @@ TEST(PreviewOpeningSize, AWholePageBesideTheChoicesOnALaptop) {
        QSize(1350, 688)},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PreviewOpeningSize(c.kept, c.available, smallest), c.size) << c.what;
+    EXPECT_EQ(OpeningSize(c.kept, c.available, smallest), c.size) << c.what;
   }
 }
 
@@ -234,7 +234,7 @@ TEST_F(PreviewSettings, TheOpeningSizeShowsAWholePageAndEveryControl) {
   Generate(*form, 1, 30);
   SheetPreview* preview = OpenSheets(*form);
   ASSERT_NE(preview, nullptr);
-  preview->resize(PreviewOpeningSize(std::nullopt, QRect(0, 0, 1366, 728), QSize(600, 500)));
+  preview->resize(OpeningSize(std::nullopt, QRect(0, 0, 1366, 728), QSize(600, 500)));
   preview->CheckAddressField->setText(QStringLiteral("school.example.org"));  // its message shows
   preview->TitleField->setText(QStringLiteral("Самостоятельная работа № 12"));
   preview->show();
