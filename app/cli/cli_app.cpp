@@ -58,18 +58,14 @@ void ReportSaveText(const std::string& text, std::ostream& err) {
   err << "decimal-cards-cli: " << JoinedLines(text) << '\n';
 }
 
-// The files of a run saved all or nothing, and listed on `out`.
-int SaveFiles(const CliOptions& options,
-              const std::vector<std::pair<std::string, std::vector<std::string_view>>>& files,
-              std::ostream& out, std::ostream& err) {
-  save::AtomicSave save(options.out_dir);
-  std::optional<save::SaveFailure> failure;
-  for (const auto& [name, contents] : files) {
-    if (!failure) failure = save.Stage(name, contents);
-  }
+// Publishes the files staged into `save` (unless staging failed), tells what it mended and
+// why it failed, and lists the files saved on `out`.
+int PublishFiles(save::AtomicSave& save, const std::vector<std::string>& names,
+                 std::optional<save::SaveFailure> failure, std::ostream& out, std::ostream& err) {
   if (!failure) failure = save.Publish();
   for (save::MendNote note : save.Notes()) {
     for (std::string& name : note.names) name = TerminalLine(name);
+    note.record = TerminalLine(note.record);
     ReportSaveText(save::MendNoteText(note), err);
   }
   if (failure) {
@@ -77,8 +73,22 @@ int SaveFiles(const CliOptions& options,
     return kExitRunFailed;
   }
   errno = 0;
-  for (const auto& file : files) out << TerminalLine(save.PathOf(file.first)) << '\n';
+  for (const std::string& name : names) out << TerminalLine(save.PathOf(name)) << '\n';
   return FinishOutput(out, err, true);
+}
+
+// The files of a run saved all or nothing, and listed on `out`.
+int SaveFiles(const CliOptions& options,
+              const std::vector<std::pair<std::string, std::vector<std::string_view>>>& files,
+              std::ostream& out, std::ostream& err) {
+  save::AtomicSave save(options.out_dir);
+  std::optional<save::SaveFailure> failure;
+  std::vector<std::string> names;
+  for (const auto& [name, contents] : files) {
+    names.push_back(name);
+    if (!failure) failure = save.Stage(name, contents);
+  }
+  return PublishFiles(save, names, failure, out, err);
 }
 
 std::string FileName(const CardRunRequest& request, SavedFile file, std::string_view extension) {
@@ -99,14 +109,21 @@ int WriteRtfFiles(const CliOptions& options, const CardRunRequest& request, RtfD
                    out, err);
 }
 
-// The two sheets for cutting, saved all or nothing like the RTF pair. A count that does not
-// fit is bad input: refused before anything is written.
+// The two sheets for cutting, saved all or nothing like the RTF pair, each written straight
+// into its temporary file. A count that does not fit is bad input: refused before anything is
+// written.
 int WritePdfFiles(const CliOptions& options, const CardRun& run, std::ostream& out,
                   std::ostream& err) {
+  const std::vector<std::string> names = {FileName(run, SavedFile::kCards, ".pdf"),
+                                          FileName(run, SavedFile::kAnswers, ".pdf")};
+  save::AtomicSave save(options.out_dir);
   SheetPdfRequest request;
   request.run = &run;
   request.sheet = options.sheet;
   request.answers_table = options.answers_table;
+  request.stage = [&](bool answers, const save::AtomicSave::Writer& write) {
+    return save.StageStream(names[answers ? 1 : 0], write);
+  };
   const SheetPdfResult sheets = WriteSheetPdfs(request);
   if (!sheets.error.empty()) {
     ErrorLine(err, sheets.error);
@@ -120,10 +137,7 @@ int WritePdfFiles(const CliOptions& options, const CardRun& run, std::ostream& o
                                     : Text(TextId::kCliTakeSize)));
     return kExitUsage;
   }
-  return SaveFiles(options,
-                   {{FileName(run, SavedFile::kCards, ".pdf"), {sheets.cards_pdf}},
-                    {FileName(run, SavedFile::kAnswers, ".pdf"), {sheets.answers_pdf}}},
-                   out, err);
+  return PublishFiles(save, names, sheets.failure, out, err);
 }
 
 // A question file for Moodle: one card a question (Moodle XML) or one example a question

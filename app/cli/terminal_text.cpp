@@ -37,6 +37,14 @@ size_t SequenceLength(std::string_view text, char32_t& code_point) {
   return length;
 }
 
+// The controls of bidirectional text: marks, embeddings, overrides and isolates. Printed raw,
+// they turn the rest of a line around on the screen, so that a name reads as another.
+bool IsBidiControl(char32_t code_point) {
+  return (code_point >= 0x202A && code_point <= 0x202E) ||
+         (code_point >= 0x2066 && code_point <= 0x2069) || code_point == 0x200E ||
+         code_point == 0x200F || code_point == 0x061C;
+}
+
 }  // namespace
 
 std::string TerminalLine(std::string_view text) {
@@ -56,8 +64,9 @@ std::string TerminalLine(std::string_view text) {
     }
     char32_t code_point = 0;
     const size_t length = SequenceLength(text, code_point);
-    if (length == 0 || (code_point >= 0x80 && code_point <= 0x9F)) {
-      // A C1 control is escaped byte by byte, as is a byte that starts no valid sequence.
+    if (length == 0 || (code_point >= 0x80 && code_point <= 0x9F) || IsBidiControl(code_point)) {
+      // A C1 or bidirectional control is escaped byte by byte, as is a byte that starts no
+      // valid sequence.
       const size_t count = length == 0 ? 1 : length;
       for (size_t i = 0; i < count; ++i) PutEscaped(out, static_cast<unsigned char>(text[i]));
       text.remove_prefix(count);

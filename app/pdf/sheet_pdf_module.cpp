@@ -1,7 +1,6 @@
 // The command line's PDF writer, loaded only for --format pdf. It paints the sheets without a
 // display: when the program has no Qt application yet, one is made on the "offscreen" platform
 // for the time of the call.
-#include <QBuffer>
 #include <QGuiApplication>
 #include <memory>
 
@@ -15,15 +14,6 @@ namespace {
 // Qt's notes about the missing display's environment are no business of the command line's
 // user: its own errors go to standard error once, in its own words.
 void Silence(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-bool WriteInto(std::string& bytes, const dc::sheet::SheetLayout& layout, dc::sheet::SheetKind kind,
-               const QString& title) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  if (!dc::sheet::WriteSheetPdf(buffer, layout, kind, title)) return false;
-  bytes.assign(buffer.data().constData(), static_cast<size_t>(buffer.data().size()));
-  return true;
-}
 
 }  // namespace
 
@@ -45,15 +35,13 @@ extern "C" __attribute__((visibility("default"))) void dc_write_sheet_pdfs(
   }
   const dc::sheet::SheetLayout layout(*request->run, dc::sheet::SettingsOf(request->sheet));
   result->fits = layout.CardsFit();
-  if (!result->fits) {
-    return;
-  }
-  if (!WriteInto(result->cards_pdf, layout, dc::sheet::SheetKind::kCards,
-                 QString::fromStdString(dc::Text(dc::TextId::kCardsTitle))) ||
-      !WriteInto(result->answers_pdf, layout,
-                 request->answers_table ? dc::sheet::SheetKind::kAnswersTable
-                                        : dc::sheet::SheetKind::kAnswers,
-                 QString::fromStdString(dc::Text(dc::TextId::kAnswersTitle)))) {
-    result->error = dc::Text(dc::TextId::kCliPdfFailed);
-  }
+  if (!result->fits) return;
+  const dc::sheet::PdfPairOutcome written = dc::sheet::WritePdfPair(
+      layout,
+      request->answers_table ? dc::sheet::SheetKind::kAnswersTable : dc::sheet::SheetKind::kAnswers,
+      [&](dc::sheet::PairFile file, const std::function<int(int)>& write) {
+        return request->stage(file == dc::sheet::PairFile::kAnswers, write);
+      });
+  result->failure = written.failure;
+  if (written.problem) result->error = *written.problem;
 }

@@ -167,7 +167,6 @@ constexpr TextEntry kRussian[] = {
     {TextId::kCliTakeSize, "(возьмите --font-size меньше)"},
     {TextId::kCliPdfModule, "не удалось загрузить модуль PDF %1: %2"},
     {TextId::kCliPdfModuleEntry, "в модуле PDF %1 нет %2"},
-    {TextId::kCliPdfFailed, "не удалось записать файлы PDF"},
     {TextId::kCliMoodleFailed, "ответ одного из примеров не записать числом для Moodle"},
     {TextId::kMarkRight, "Верно"},
     {TextId::kMarkWrong, "Неверно"},
@@ -278,6 +277,15 @@ constexpr TextEntry kRussian[] = {
     {TextId::kMendLeftAlone,
      "Прерванное сохранение оставило запись \"%1\", но файлы %2 уже не те, что в ней: они и "
      "запись оставлены как есть."},
+    {TextId::kMendCopiesLeft,
+     "Скрытые копии прежних файлов %1 удалить не удалось (запись \"%2\"); следующее "
+     "сохранение в эту папку удалит их."},
+    {TextId::kMendCutShort,
+     "Запись прерванного сохранения \"%1\" не дописана: оно прервалось, не заменив ни одного "
+     "файла. Запись и его скрытые файлы .part можно удалить."},
+    {TextId::kMendUntrusted,
+     "Запись прерванного сохранения \"%1\" не принята: нельзя убедиться, что её сделало ваше "
+     "сохранение. Файлы папки оставлены как есть."},
     {TextId::kSheetsTitle, "Листы для нарезки"},
     {TextId::kSheetsButtonHint,
      "Листы для нарезки: карточки по нескольку на странице и ответы к ним; просмотр, печать, PDF"},
@@ -297,6 +305,9 @@ constexpr TextEntry kRussian[] = {
     {TextId::kSheetsSaveTitle, "Сохранение листов в PDF"},
     {TextId::kSheetsSaveCancelled, "Сохранение отменено: файлы не изменены."},
     {TextId::kSheetsSaved, "Сохранены файлы: %1 и %2."},
+    {TextId::kSheetTypefaceMissing,
+     "Листы не нарисованы: шрифт %1, по которому они размечены, не установлен или не читается "
+     "(пакет fonts-liberation2). Другим шрифтом строки вышли бы за свои места."},
     {TextId::kSheetsToPrinter, "Листы отправлены на печать."},
     {TextId::kSheetsToFiles, "Напечатано в файлы: %1 и %2."},
     {TextId::kSheetsPrintCancelled, "Печать отменена."},
@@ -310,6 +321,12 @@ constexpr TextEntry kRussian[] = {
     {TextId::kHintWithKeys, "%1 — %2"},
     {TextId::kCardsSaveTitle, "Сохранение карточек"},
     {TextId::kAnswersSaveTitle, "Сохранение ответов"},
+    {TextId::kCardsOnlySaved, "Сохранён только файл карточек %1: ответы не сохранены."},
+    {TextId::kAnswersOnlySaved, "Сохранён только файл ответов %1: карточки не сохранены."},
+    {TextId::kSaveSameFile,
+     "Карточки и ответы нельзя сохранить в один файл \"%1\": выберите для ответов другое имя. "
+     "Файлы не изменены."},
+    {TextId::kSaveNoticeTitle, "Сохранение файлов"},
     {TextId::kKeyEntryTitle, "Карточки по ключу серии"},
     {TextId::kKeyEntryPrompt, "&Ключ серии с карточки или листа ответов:"},
     {TextId::kKeyEntryExample, "например, 3K7Q-M2XP-A9TB"},

@@ -2,12 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
 #include "core/texts.h"
+#include "save/record_copy.h"
 
 namespace dc::save {
 namespace {
@@ -26,6 +29,15 @@ std::string NameList(const std::vector<std::string>& names) {
   return list;
 }
 
+// The record, and then its copy in the state folder: a kill in between leaves a copy that
+// names no record, which is never read.
+void RemoveRecord(int folder_fd, const std::string& record_name, const SaveRecord& record,
+                  const FileCalls& calls) {
+  if (calls.remove(folder_fd, record_name.c_str()) != 0) return;
+  struct stat folder {};
+  if (::fstat(folder_fd, &folder) == 0) DropRecordCopy(FolderIdentityOf(folder), record.token);
+}
+
 }  // namespace
 
 std::string MendNoteText(const MendNote& note) {
@@ -37,39 +49,54 @@ std::string MendNoteText(const MendNote& note) {
       return Text(TextId::kMendNotStarted, {names});
     case MendNote::Outcome::kPutBack:
       return Text(TextId::kMendPutBack, {names});
+    case MendNote::Outcome::kCopiesLeft:
+      return Text(TextId::kMendCopiesLeft, {names, note.record});
+    case MendNote::Outcome::kCutShort:
+      return Text(TextId::kMendCutShort, {note.record});
+    case MendNote::Outcome::kUntrusted:
+      return Text(TextId::kMendUntrusted, {note.record});
     case MendNote::Outcome::kLeftAlone:
       break;
   }
   return Text(TextId::kMendLeftAlone, {note.record, names});
 }
 
-void FinishSave(int folder_fd, const std::string& record_name, const SaveRecord& record,
-                const FileCalls& calls) {
+MendNote FinishSave(int folder_fd, const std::string& record_name, const SaveRecord& record,
+                    const FileCalls& calls) {
+  MendNote note;
+  note.record = record_name;
+  std::vector<std::string> left;
   for (const RecordedFile& file : record.files) {
+    note.names.push_back(file.name);
     const std::string companion = CompanionName(file.name, record.token);
-    if (Is(IdentityAt(folder_fd, companion), file.old_file)) {
-      calls.remove(folder_fd, companion.c_str());
+    if (Is(IdentityAt(folder_fd, companion), file.old_file) &&
+        calls.remove(folder_fd, companion.c_str()) != 0) {
+      left.push_back(file.name);
     }
   }
-  calls.remove(folder_fd, record_name.c_str());
+  if (!left.empty()) {
+    note.outcome = MendNote::Outcome::kCopiesLeft;
+    note.names = left;
+    return note;
+  }
+  RemoveRecord(folder_fd, record_name, record, calls);
+  return note;
 }
 
 MendNote MendSave(int folder_fd, const std::string& record_name, const SaveRecord& record,
                   const FileCalls& calls) {
-  MendNote note;
-  note.record = record_name;
   bool finished = true;
   for (const RecordedFile& file : record.files) {
-    note.names.push_back(file.name);
     finished = finished && Is(IdentityAt(folder_fd, file.name), file.new_file);
   }
-  if (finished) {
-    FinishSave(folder_fd, record_name, record, calls);
-    return note;
-  }
+  if (finished) return FinishSave(folder_fd, record_name, record, calls);
+  MendNote note;
+  note.record = record_name;
+  for (const RecordedFile& file : record.files) note.names.push_back(file.name);
   // Back to the old pair, file by file; the record goes last, so that a kill in between
   // leaves a state this mends again.
   std::vector<std::string> left;
+  std::vector<std::string> copies_left;
   bool any_replaced = false;
   for (const RecordedFile& file : record.files) {
     const std::string companion = CompanionName(file.name, record.token);
@@ -89,7 +116,8 @@ MendNote MendSave(int folder_fd, const std::string& record_name, const SaveRecor
         calls.remove(folder_fd, file.temporary.c_str());
       }
       if (old_kept && Is(current, file.old_file)) {
-        calls.remove(folder_fd, companion.c_str());  // a second link: the file has its name
+        // A second link: the file has its name.
+        if (calls.remove(folder_fd, companion.c_str()) != 0) copies_left.push_back(file.name);
       } else if (old_kept && !current) {
         done = calls.rename_to_free_name(folder_fd, companion.c_str(), file.name.c_str()) == 0;
       } else if (old_kept) {
@@ -104,7 +132,12 @@ MendNote MendSave(int folder_fd, const std::string& record_name, const SaveRecor
     note.names = left;
     return note;
   }
-  calls.remove(folder_fd, record_name.c_str());
+  if (!copies_left.empty()) {
+    note.outcome = MendNote::Outcome::kCopiesLeft;
+    note.names = copies_left;
+    return note;
+  }
+  RemoveRecord(folder_fd, record_name, record, calls);
   return note;
 }
 
@@ -121,11 +154,23 @@ std::vector<MendNote> MendInterruptedSaves(int folder_fd, const FileCalls& calls
     if (TokenOfRecordName(entry->d_name)) records.emplace_back(entry->d_name);
   }
   ::closedir(listing);
+  std::sort(records.begin(), records.end());
 
   std::vector<MendNote> notes;
   for (const std::string& name : records) {
-    if (const auto record = ReadOwnRecord(folder_fd, name)) {
-      notes.push_back(MendSave(folder_fd, name, *record, calls));
+    const FoundRecord found = ReadRecord(folder_fd, name);
+    switch (found.kind) {
+      case FoundRecord::Kind::kTrusted:
+        notes.push_back(MendSave(folder_fd, name, *found.record, calls));
+        break;
+      case FoundRecord::Kind::kCutShort:
+        notes.push_back({MendNote::Outcome::kCutShort, name, {}});
+        break;
+      case FoundRecord::Kind::kUntrusted:
+        notes.push_back({MendNote::Outcome::kUntrusted, name, {}});
+        break;
+      case FoundRecord::Kind::kForeign:
+        break;
     }
   }
   return notes;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <set>
 
+#include "save/record_copy.h"
 #include "save/unique_file.h"
 
 namespace dc::save {
@@ -187,10 +188,22 @@ std::optional<SaveRecord> ParseRecord(std::string_view text) {
 int WriteRecord(int folder_fd, const SaveRecord& record) {
   const std::string name = RecordName(record.token);
   const std::string text = RecordText(record);
+  // Created empty first: what the file system makes of its mode and owner tells whether the
+  // record can keep others out. A kill before its text is written leaves a record cut short,
+  // which is never taken for one.
   const int fd =
       ::openat(folder_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return errno;
   int error = 0;
+  struct stat st {};
+  struct stat folder {};
+  if (::fstat(fd, &st) != 0 || ::fstat(folder_fd, &folder) != 0) error = errno;
+  if (error == 0 && ((st.st_mode & 077) != 0 || st.st_uid != ::geteuid())) {
+    // Without its copy the next save could not tell the record from one planted by another
+    // user, and would leave a killed save as it found it. The save goes on all the same: it is
+    // still all or nothing; only the mending of a kill would be lost.
+    KeepRecordCopy(FolderIdentityOf(folder), record.token, text);
+  }
   std::string_view rest = text;
   while (!rest.empty() && error == 0) {
     const ssize_t written = ::write(fd, rest.data(), rest.size());
@@ -201,6 +214,7 @@ int WriteRecord(int folder_fd, const SaveRecord& record) {
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
     ::unlinkat(folder_fd, name.c_str(), 0);
+    DropRecordCopy(FolderIdentityOf(folder), record.token);
     return error;
   }
   // The record's name on the disk before any file is touched, where the folder can be synced.
@@ -208,16 +222,21 @@ int WriteRecord(int folder_fd, const SaveRecord& record) {
   return error;
 }
 
-std::optional<SaveRecord> ReadOwnRecord(int folder_fd, const std::string& entry) {
+FoundRecord ReadRecord(int folder_fd, const std::string& entry) {
+  using Kind = FoundRecord::Kind;
   const auto token = TokenOfRecordName(entry);
-  if (!token) return std::nullopt;
+  if (!token) return {};
   const int fd = ::openat(folder_fd, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return {};
   struct stat st {};
+  struct stat folder {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fstat(folder_fd, &folder) != 0) {
+    ::close(fd);
+    return {};
+  }
+  const bool users = st.st_uid == ::geteuid();
   std::string text;
-  const bool own = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-                   (st.st_mode & 077) == 0 && st.st_nlink == 1 && st.st_size <= kRecordLimit;
-  if (own) {
+  if (st.st_size <= kRecordLimit) {
     text.resize(static_cast<size_t>(st.st_size) + 1);
     size_t got = 0;
     for (ssize_t n;
@@ -233,10 +252,13 @@ std::optional<SaveRecord> ReadOwnRecord(int folder_fd, const std::string& entry)
     text.resize(got == text.size() ? 0 : got);
   }
   ::close(fd);
-  if (!own || text.empty()) return std::nullopt;
-  auto record = ParseRecord(text);
-  if (!record || record->token != *token) return std::nullopt;
-  return record;
+  const bool private_file = users && (st.st_mode & 077) == 0 && st.st_nlink == 1;
+  const bool kept = IsKeptCopy(FolderIdentityOf(folder), *token, text);
+  if (!users && !kept) return {};
+  auto record = text.empty() ? std::nullopt : ParseRecord(text);
+  if (!record) return {Kind::kCutShort, std::nullopt};
+  if (record->token != *token || (!private_file && !kept)) return {Kind::kUntrusted, std::nullopt};
+  return {Kind::kTrusted, std::move(record)};
 }
 
 }  // namespace dc::save

@@ -57,13 +57,33 @@ std::string RecordText(const SaveRecord& record);
 std::optional<SaveRecord> ParseRecord(std::string_view text);
 
 // Creates the record's file exclusively in the folder and flushes it, with the folder, to the
-// disk. Returns 0 or an errno value; a record not wholly written is removed.
+// disk. Where the file system shows the new record as readable by others or as another user's
+// (FAT, exFAT), a copy of it is first kept in the user's state folder (record_copy.h), so that
+// the next save can still tell it for the user's own. Returns 0 or an errno value; a record not
+// wholly written is removed.
 int WriteRecord(int folder_fd, const SaveRecord& record);
 
-// The record in the entry `entry` of the folder, when it is one this program's save of the same
-// user wrote: a regular file (not a link) with no other name, owned by the user who runs the
-// program, readable by no one else, whole, and naming the token of its own name. Nothing for
-// anything else.
-std::optional<SaveRecord> ReadOwnRecord(int folder_fd, const std::string& entry);
+// What an entry under a record's name turned out to be.
+struct FoundRecord {
+  enum class Kind {
+    // A record this user's save wrote, whole: a regular file (not a link), and either private
+    // (owned by the user, readable by no one else, with no other name) or the very copy kept in
+    // the user's state folder, and naming the token of its own name. `record` holds it.
+    kTrusted,
+    // Not this user's: another user's file, a link, a folder, a file that cannot be read.
+    kForeign,
+    // This user's, but empty, cut short or not a record: written by a save killed before it
+    // changed any name, or not a save's at all.
+    kCutShort,
+    // This user's and whole, but neither private nor kept in the state folder: someone else may
+    // have written it, so nothing is done by it.
+    kUntrusted,
+  };
+  Kind kind = Kind::kForeign;
+  std::optional<SaveRecord> record;
+};
+
+// Reads the entry `entry` of the folder open as `folder_fd`, which has a record's name.
+FoundRecord ReadRecord(int folder_fd, const std::string& entry);
 
 }  // namespace dc::save

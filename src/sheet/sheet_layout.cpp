@@ -8,7 +8,6 @@
 #include "sheet/qr_painter.h"
 
 namespace dc::sheet {
-namespace {
 
 QFont SheetFont(double size, FontFace face) {
   QFont font;
@@ -20,6 +19,8 @@ QFont SheetFont(double size, FontFace face) {
   font.setKerning(false);
   return font;
 }
+
+namespace {
 
 QPen LinePen(const PlacedLine& line) {
   QPen pen(line.dashed ? QColor(90, 90, 90) : QColor(0, 0, 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSizeF>
 #include <QString>
 
@@ -35,6 +36,9 @@ class SheetLayout {
   SheetSettings settings_;
   SheetPlan plan_;
 };
+
+// The sheets' typeface (core/sheet_font.h) at `size` points, as the pages are painted in it.
+QFont SheetFont(double size, FontFace face);
 
 // Paints a page of the plan: its texts in the sheets' typeface, its lines and its codes.
 void PaintSheetPage(QPainter& painter, const SheetPage& page);

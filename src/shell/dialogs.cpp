@@ -42,12 +42,19 @@ FileType TypeOf(FileKind kind) {
 }  // namespace
 
 QString StandardDialogs::ChooseSaveFile(QWidget* parent, const QString& title,
-                                        const QString& proposed_name, FileKind kind) {
-  return ChooseSaveFileAs(parent, title, {{kind, proposed_name}}).path;
+                                        const QString& proposed_name, FileKind kind,
+                                        const QString& folder) {
+  return AskForFile(parent, title, {{kind, proposed_name}}, folder).path;
 }
 
 SaveChoice StandardDialogs::ChooseSaveFileAs(QWidget* parent, const QString& title,
                                              const std::vector<SaveOffer>& offers) {
+  return AskForFile(parent, title, offers, {});
+}
+
+SaveChoice StandardDialogs::AskForFile(QWidget* parent, const QString& title,
+                                       const std::vector<SaveOffer>& offers,
+                                       const QString& folder) {
   if (offers.empty()) return {};
   QFileDialog dialog(parent, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -62,7 +69,11 @@ SaveChoice StandardDialogs::ChooseSaveFileAs(QWidget* parent, const QString& tit
     const QString recent = RecentFolder(settings_path_);
     if (!recent.isEmpty()) last_folder_ = recent;
   }
-  dialog.setDirectory(last_folder_.isEmpty() ? QDir::currentPath() : last_folder_);
+  if (!folder.isEmpty()) {
+    dialog.setDirectory(folder);
+  } else {
+    dialog.setDirectory(last_folder_.isEmpty() ? QDir::currentPath() : last_folder_);
+  }
   dialog.selectFile(offers.front().proposed_name);
   // The dialog itself puts the new type's extension on the name typed; a name proposed for
   // another type, unchanged but for that, becomes the name proposed for this one.
@@ -92,6 +103,10 @@ SaveChoice StandardDialogs::ChooseSaveFileAs(QWidget* parent, const QString& tit
 void StandardDialogs::ShowError(QWidget* parent, const QString& text) {
   // A short title: the window system cuts a long one to the width of the box.
   QMessageBox::critical(parent, QStringLiteral("Ошибка"), text);
+}
+
+void StandardDialogs::ShowNotice(QWidget* parent, const QString& text) {
+  QMessageBox::warning(parent, CatalogueText(TextId::kSaveNoticeTitle), text);
 }
 
 bool StandardDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {

@@ -11,6 +11,7 @@
 #include "core/moodle_xml.h"
 #include "save/atomic_save.h"
 #include "shell/catalogue_text.h"
+#include "shell/save_error_text.h"
 
 namespace dc::shell {
 
@@ -35,7 +36,8 @@ MoodleFile MoodleFormatOf(const QString& path, FileKind chosen) {
   return chosen == FileKind::kGift ? MoodleFile::kGift : MoodleFile::kXml;
 }
 
-bool WriteMoodleFile(const QString& path, const CardRun& run, MoodleFile format, QString* error) {
+bool WriteMoodleFile(const QString& path, const CardRun& run, MoodleFile format, QString* error,
+                     std::vector<save::MendNote>* notes) {
   std::string text;
   const bool written =
       format == MoodleFile::kXml ? WriteMoodleXml(run, text) : WriteGift(run, text);
@@ -48,11 +50,9 @@ bool WriteMoodleFile(const QString& path, const CardRun& run, MoodleFile format,
   std::optional<save::SaveFailure> failure =
       save.Stage(QFile::encodeName(file.fileName()).toStdString(), {text});
   if (!failure) failure = save.Publish();
+  if (notes) *notes = save.Notes();
   if (!failure) return true;
-  if (error) {
-    *error = QString::fromStdString(save::SaveFailureText(
-        {QFile::decodeName(failure->path.c_str()).toStdString(), failure->error}));
-  }
+  if (error) *error = SaveFailureMessage(*failure);
   return false;
 }
 
@@ -65,7 +65,11 @@ std::optional<QString> ExportForMoodle(QWidget* parent, ShellDialogs& dialogs, c
       {{FileKind::kMoodleXml, name(MoodleFile::kXml)}, {FileKind::kGift, name(MoodleFile::kGift)}});
   if (choice.path.isEmpty()) return std::nullopt;
   QString error;
-  if (!WriteMoodleFile(choice.path, run, MoodleFormatOf(choice.path, choice.kind), &error)) {
+  std::vector<save::MendNote> notes;
+  const bool saved =
+      WriteMoodleFile(choice.path, run, MoodleFormatOf(choice.path, choice.kind), &error, &notes);
+  if (!notes.empty()) dialogs.ShowNotice(parent, SaveNotesMessage(notes));
+  if (!saved) {
     dialogs.ShowError(parent, error);
     return std::nullopt;
   }

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "core/file_names.h"
 #include "core/run_model.h"
+#include "save/interrupted_save.h"
 #include "shell/dialogs.h"
 
 class QPushButton;
@@ -24,8 +26,9 @@ QPushButton* MakeMoodleButton(QWidget* parent);
 MoodleFile MoodleFormatOf(const QString& path, FileKind chosen);
 
 // Writes the file all or nothing (src/save): on failure nothing in its folder has changed and
-// `error` says why in Russian.
-bool WriteMoodleFile(const QString& path, const CardRun& run, MoodleFile format, QString* error);
+// `error` says why in Russian. `notes` gets what the save found and mended of earlier saves.
+bool WriteMoodleFile(const QString& path, const CardRun& run, MoodleFile format, QString* error,
+                     std::vector<save::MendNote>* notes = nullptr);
 
 // Asks for the file (proposing the run's Moodle names) and writes it. The status line's text
 // when it was saved; nothing when the teacher cancelled, or when it failed, which is shown.

@@ -238,7 +238,9 @@ void TForm1::SpinEdit1Change() {
 }
 
 void TForm1::BitBtn2Click() {
-  if (const CardRun* run = session_.Shown()) SaveRun(this, *dialogs_, *run);
+  const CardRun* run = session_.Shown();
+  if (!run) return;
+  if (const QString saved = SaveRun(this, *dialogs_, *run); !saved.isEmpty()) SetStatusText(saved);
 }
 
 void TForm1::MoodleButtonClick() {

@@ -18,7 +18,7 @@
 //   KeyButtonClick      "По ключу…": the key read (key_entry.h, core/series_key.h) is taken
 //                       in by MakeSeries, which makes its series.
 //   BitBtn2Click        "Сохранить": the RTF pair of the run shown (saving.h), named by
-//                       core/file_names.h.
+//                       core/file_names.h, saved all or nothing (src/save).
 //   MoodleButtonClick   "Для Moodle…": the run shown as a Moodle XML or GIFT file
 //                       (moodle_export.h), saved all or nothing (src/save).
 //   BitBtn3Click        "Печать": the documents of the run shown, printed (printing.h).

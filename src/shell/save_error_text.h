@@ -1,14 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "save/interrupted_save.h"
+#include "save/save_failure.h"
 
 namespace dc::shell {
 
-// The reason a file could not be written, in Russian. `reason` is what Qt reports (its own
-// texts, which its Russian catalogue translates, and the C library's English texts of system
-// errors); `error_code` is errno as the failed call left it. A system error's English text is
-// replaced by its Russian one; a reason with no Russian text known is told by `error_code`, or
-// as an error of the system.
-QString RussianSaveError(const QString& reason, int error_code);
+// A file that could not be saved, in Russian as the catalogue words it: its path (as the file
+// system names it, shown as Qt shows file names) and the reason, from the system's error
+// number.
+QString SaveFailureMessage(const save::SaveFailure& failure);
+
+// What a save found of earlier saves into its folders and mended, or could not, and hidden
+// copies of its own old files it could not remove: one paragraph a note; empty when there are
+// none.
+QString SaveNotesMessage(const std::vector<save::MendNote>& notes);
 
 }  // namespace dc::shell

@@ -1,67 +1,88 @@
 #include "shell/saving.h"
 
 #include <QDir>
-#include <QSaveFile>
-#include <cerrno>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
 #include <string>
 
 #include "core/file_names.h"
 #include "core/rtf_writer.h"
+#include "save/atomic_save.h"
 #include "shell/dialogs.h"
 #include "shell/save_error_text.h"
 #include "shell/shown_documents.h"
 #include "shell/shown_text.h"
 
 namespace dc::shell {
+namespace {
 
-bool WriteRtfFile(const QString& path, const Document& document, QString* error) {
-  const std::string rtf = WriteRtf(document);
-  QSaveFile file(path);
-  const auto fail = [&] {
-    const int error_code = errno;
-    if (error) {
-      *error = ShownText(TextId::kCannotWriteFile,
-                         {QDir::toNativeSeparators(path).toStdString(),
-                          RussianSaveError(file.errorString(), error_code).toStdString()});
-    }
-    file.cancelWriting();
-    return false;
-  };
-  // Unbuffered, so that a short write (a full disk) shows up here and not lost in a flush.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
-  // A short write is retried, so that the call that fails tells the reason (no space left...).
-  qint64 written = 0;
-  const auto size = static_cast<qint64>(rtf.size());
-  while (written < size) {
-    const qint64 step = file.write(rtf.data() + written, size - written);
-    if (step <= 0) return fail();
-    written += step;
-  }
-  if (!file.commit()) return fail();
-  return true;
+// The file a path names, by its folder as the system resolves it: two paths to one file
+// through a link to its folder are the same file.
+QString ResolvedPath(const QString& path) {
+  const QFileInfo file(path);
+  const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+  return QDir(folder.isEmpty() ? file.absolutePath() : folder).filePath(file.fileName());
 }
 
-void SaveRun(QWidget* parent, ShellDialogs& dialogs, const CardRun& run) {
-  const ShownDocuments documents = DocumentsOfRun(run);
-  struct Step {
-    TextId title;
-    SavedFile file;
-    const Document& document;
-  };
-  const Step steps[] = {{TextId::kCardsSaveTitle, SavedFile::kCards, documents.cards},
-                        {TextId::kAnswersSaveTitle, SavedFile::kAnswers, documents.answers}};
-  for (const auto& step : steps) {
-    const QString proposed = QString::fromStdString(
-        SavedFileName(run.action, run.first, run.last, run.level, step.file, {}));
-    const QString path =
-        dialogs.ChooseSaveFile(parent, ShownText(step.title), proposed, FileKind::kRtf);
-    if (path.isEmpty()) continue;
-    QString error;
-    if (!WriteRtfFile(path, step.document, &error)) {
-      dialogs.ShowError(parent, error);
-      return;
-    }
+}  // namespace
+
+bool WriteRtfFiles(const std::vector<RtfFile>& files, QString* error,
+                   std::vector<save::MendNote>* notes) {
+  save::AtomicSave save;
+  // The dialogs name folders that are there; one that went since is not made again.
+  save.MakeMissingFolders(false);
+  std::optional<save::SaveFailure> failure;
+  for (const RtfFile& file : files) {
+    if (failure) break;
+    const QFileInfo info(file.path);
+    const std::string rtf = WriteRtf(*file.document);
+    failure = save.StageAt({QFile::encodeName(info.absolutePath()).toStdString(),
+                            QFile::encodeName(info.fileName()).toStdString()},
+                           {rtf});
   }
+  if (!failure) failure = save.Publish();
+  if (notes) *notes = save.Notes();
+  if (!failure) return true;
+  if (error) *error = SaveFailureMessage(*failure);
+  return false;
+}
+
+QString SaveRun(QWidget* parent, ShellDialogs& dialogs, const CardRun& run) {
+  const auto proposed = [&](SavedFile file) {
+    return QString::fromStdString(
+        SavedFileName(run.action, run.first, run.last, run.level, file, {}));
+  };
+  // Both names first: nothing is written while a question is open.
+  const QString cards_path = dialogs.ChooseSaveFile(
+      parent, ShownText(TextId::kCardsSaveTitle), proposed(SavedFile::kCards), FileKind::kRtf, {});
+  const QString answers_path = dialogs.ChooseSaveFile(
+      parent, ShownText(TextId::kAnswersSaveTitle), proposed(SavedFile::kAnswers), FileKind::kRtf,
+      cards_path.isEmpty() ? QString() : QFileInfo(cards_path).absolutePath());
+  if (cards_path.isEmpty() && answers_path.isEmpty()) return {};
+  if (!cards_path.isEmpty() && !answers_path.isEmpty() &&
+      ResolvedPath(cards_path) == ResolvedPath(answers_path)) {
+    dialogs.ShowError(parent, ShownText(TextId::kSaveSameFile,
+                                        {QDir::toNativeSeparators(cards_path).toStdString()}));
+    return {};
+  }
+
+  const ShownDocuments documents = DocumentsOfRun(run);
+  std::vector<RtfFile> files;
+  if (!cards_path.isEmpty()) files.push_back({cards_path, &documents.cards});
+  if (!answers_path.isEmpty()) files.push_back({answers_path, &documents.answers});
+  QString error;
+  std::vector<save::MendNote> notes;
+  const bool saved = WriteRtfFiles(files, &error, &notes);
+  if (!notes.empty()) dialogs.ShowNotice(parent, SaveNotesMessage(notes));
+  if (!saved) {
+    dialogs.ShowError(parent, error);
+    return {};
+  }
+  const auto name = [](const QString& path) { return QFileInfo(path).fileName().toStdString(); };
+  if (answers_path.isEmpty()) return ShownText(TextId::kCardsOnlySaved, {name(cards_path)});
+  if (cards_path.isEmpty()) return ShownText(TextId::kAnswersOnlySaved, {name(answers_path)});
+  return ShownText(TextId::kFilesSaved, {name(cards_path), name(answers_path)});
 }
 
 }  // namespace dc::shell

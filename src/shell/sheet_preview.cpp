@@ -25,9 +25,9 @@
 #include "sheet/sheet_pdf.h"
 #include "shell/byte_limit_validator.h"
 #include "shell/catalogue_text.h"
-#include "shell/descriptor_device.h"
 #include "shell/dialogs.h"
 #include "shell/printing.h"
+#include "shell/save_error_text.h"
 #include "shell/sheet_page_view.h"
 #include "shell/window_size.h"
 
@@ -335,42 +335,35 @@ bool SheetPreview::WithProgress(int pages,
 
 bool SheetPreview::WritePdfPair(const QString& cards_path, QString* error) {
   const QFileInfo cards(cards_path);
+  const std::string folder = QFile::encodeName(cards.absolutePath()).toStdString();
   const std::string cards_name = QFile::encodeName(cards.fileName()).toStdString();
-  const std::string answers_name = AnswersFileBeside(cards_name);
-  save::AtomicSave save(QFile::encodeName(cards.absolutePath()).toStdString());
-  const int cards_pages = layout_->PageCount(sheet::SheetKind::kCards);
-  const int all_pages = cards_pages + layout_->PageCount(AnswersSheet());
+  save::AtomicSave save(folder);
+  const int all_pages =
+      layout_->PageCount(sheet::SheetKind::kCards) + layout_->PageCount(AnswersSheet());
+  sheet::PdfPairOutcome written;
   std::optional<save::SaveFailure> failure;
-  bool stopped = false;
   WithProgress(all_pages, [&](const std::function<bool(int)>& step) {
-    // Each sheet goes straight into its file: 1,700 pages are never held in memory.
-    const auto stage = [&](const std::string& name, sheet::SheetKind kind, const QString& title,
-                           int pages_before) {
-      return save.StageStream(name, [&](int fd) {
-        DescriptorDevice file(fd);
-        const bool painted = sheet::WriteSheetPdf(file, *layout_, kind, title, [&](int done) {
-          stopped = stopped || !step(pages_before + done);
-          return !stopped;
-        });
-        if (file.Error() != 0) return file.Error();
-        if (stopped) return ECANCELED;
-        return painted ? 0 : EIO;
-      });
-    };
-    failure = stage(cards_name, sheet::SheetKind::kCards, CatalogueText(TextId::kCardsTitle), 0);
-    if (!failure) {
-      failure =
-          stage(answers_name, AnswersSheet(), CatalogueText(TextId::kAnswersTitle), cards_pages);
-    }
-    if (!failure) failure = save.Publish();
-    return !failure;
+    written = sheet::WritePdfPair(
+        *layout_, AnswersSheet(),
+        [&](sheet::PairFile file, const save::AtomicSave::Writer& write) {
+          return save.StageStream(
+              file == sheet::PairFile::kCards ? cards_name : AnswersFileBeside(cards_name), write);
+        },
+        step);
+    failure = written.failure;
+    if (written.Written()) failure = save.Publish();
+    return written.Written() && !failure;
   });
-  if (!failure) return true;
+  if (!save.Notes().empty()) dialogs_.ShowNotice(this, SaveNotesMessage(save.Notes()));
+  if (written.Written() && !failure) return true;
   if (error) {
-    *error = stopped
-                 ? QString()
-                 : QString::fromStdString(save::SaveFailureText(
-                       {QFile::decodeName(failure->path.c_str()).toStdString(), failure->error}));
+    if (written.problem) {
+      *error = QString::fromStdString(*written.problem);
+    } else if (!written.stopped && failure) {
+      *error = SaveFailureMessage(*failure);
+    } else {
+      error->clear();
+    }
   }
   return false;
 }
@@ -378,7 +371,8 @@ bool SheetPreview::WritePdfPair(const QString& cards_path, QString* error) {
 void SheetPreview::SavePdf() {
   const QString cards_path = dialogs_.ChooseSaveFile(
       this, CatalogueText(TextId::kSheetsSaveTitle),
-      base_name_ + QString::fromUtf8(kCardsFileSuffix) + QStringLiteral(".pdf"), FileKind::kPdf);
+      base_name_ + QString::fromUtf8(kCardsFileSuffix) + QStringLiteral(".pdf"), FileKind::kPdf,
+      {});
   if (cards_path.isEmpty()) return;
   QString error;
   if (!WritePdfPair(cards_path, &error)) {
@@ -397,6 +391,11 @@ void SheetPreview::SavePdf() {
 }
 
 void SheetPreview::PrintSheets() {
+  // In another typeface the lines would run past their places: nothing is printed.
+  if (const auto problem = sheet::SheetTypefaceProblem()) {
+    dialogs_.ShowError(this, QString::fromStdString(*problem));
+    return;
+  }
   if (!dialogs_.ChoosePrinter(this, *printer_)) return;
   // The paper and margins chosen for the printer are the ones the sheets are laid out on.
   const QPageLayout chosen = printer_->pageLayout();

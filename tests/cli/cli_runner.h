@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "support/folder_files.h"
 
 namespace dc::cli {
 
@@ -37,30 +38,12 @@ bool IsOneErrorLine(const std::string& err);
 // `err` without the "ключ серии: …" line that ends every successful run.
 std::string WithoutKeyLine(const std::string& err);
 
-// A fresh empty folder under the system's temporary folder (or under `parent`), removed with
-// everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  explicit TempFolder(const std::filesystem::path& parent);
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  size_t FileCount() const;
-
- private:
-  std::filesystem::path path_;
-};
-
-// Every entry of a folder: a file's bytes (a large file's size and hash), "<folder>", or
-// "-> target" of a link.
-using FolderSnapshot = std::map<std::string, std::string>;
-FolderSnapshot Snapshot(const std::filesystem::path& folder);
-
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& contents);
+// The folders and files of the tests, from the shared test support.
+using test::FolderSnapshot;
+using test::ReadFile;
+using test::Scratch;
+using test::Snapshot;
+using test::TempFolder;
+using test::WriteFile;
 
 }  // namespace dc::cli

@@ -4,8 +4,6 @@
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +16,7 @@
 
 #include "cli/cli_app.h"
 #include "cli_runner.h"
+#include "support/small_disk.h"
 
 namespace dc::cli {
 namespace {
@@ -37,32 +36,6 @@ bool SetImmutable(const fs::path& path, bool immutable) {
   ::close(fd);
   return done;
 }
-
-// A small file system of its own over the folder, so that it can be filled up.
-class SmallDisk {
- public:
-  explicit SmallDisk(const fs::path& folder) : folder_(folder) {
-    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-  }
-  bool mounted() const { return mounted_; }
-  // Fills the disk with a file until `left` bytes (rounded to blocks) stay free.
-  void FillLeaving(uintmax_t left) {
-    struct statvfs stats {};
-    ASSERT_EQ(::statvfs(folder_.c_str(), &stats), 0);
-    const uintmax_t block = stats.f_bsize;
-    const uintmax_t free_bytes = stats.f_bavail * block;
-    const uintmax_t keep = (left + block - 1) / block * block;
-    ASSERT_GT(free_bytes, keep);
-    WriteFile(folder_ / "filler", std::string(free_bytes - keep, 'f'));
-  }
-
- private:
-  fs::path folder_;
-  bool mounted_ = false;
-};
 
 struct FailedSave {
   const char* what;
@@ -86,7 +59,7 @@ TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
     WriteFile(folder / kRtfCardsName, "old cards");
     WriteFile(folder / kRtfAnswersName, "old answers");
   };
-  std::unique_ptr<SmallDisk> disk;
+  std::unique_ptr<test::Mount> disk;
   const FailedSave cases[] = {
       {"answers name is a folder",
        [&](const fs::path& folder) {
@@ -118,10 +91,10 @@ TEST(CliSave, AFailedSaveLeavesTheFolderAsItWas) {
        [](const fs::path& folder) { SetImmutable(folder / kRtfCardsName, false); }},
       {"disk fills during the second file",
        [&](const fs::path& folder) {
-         disk = std::make_unique<SmallDisk>(folder);
+         disk = std::make_unique<test::Mount>(folder, 0, "size=1m");
          if (!disk->mounted()) return false;
          old_files(folder);
-         disk->FillLeaving(cards_size + answers_size / 2);
+         test::FillLeaving(folder, cards_size + answers_size / 2);
          return true;
        },
        kRtfAnswersName, "На диске не осталось места.", [&](const fs::path&) { disk.reset(); }},

@@ -75,6 +75,34 @@ TEST_F(DialogTexts, SaveDialogsAreTitledAndFilteredAsAsked) {
                          QStringLiteral("notes.txt"), QStringLiteral("old.rtf")}));
 }
 
+// The answers' question opens in the folder just chosen for the cards, proposing the answers'
+// name, whatever folder was used before.
+TEST_F(DialogTexts, TheAnswersQuestionOpensInTheCardsFolder) {
+  auto form = OpenWindowWithStandardDialogs();
+  Generate(*form, 7, 7);
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("урок")));
+  const QString lesson = Path(QStringLiteral("урок"));
+  ModalAnswers user;
+  user.Then([&](QDialog& dialog) {
+        static_cast<QFileDialog&>(dialog).selectFile(lesson + QStringLiteral("/карточки.rtf"));
+        ModalAnswers::Click(dialog, QDialogButtonBox::AcceptRole);
+      })
+      .Then([&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.directory().absolutePath(), QDir(lesson).absolutePath());
+        ASSERT_EQ(files.selectedFiles().size(), 1);
+        EXPECT_EQ(QFileInfo(files.selectedFiles()[0]).fileName(),
+                  QStringLiteral("СДД_7-7_простой_ответы.rtf"));
+        ModalAnswers::Click(dialog, QDialogButtonBox::AcceptRole);
+      });
+  form->BitBtn2Click();
+  EXPECT_TRUE(user.AllGiven());
+  QStringList saved = QDir(lesson).entryList(QDir::Files);
+  saved.sort();
+  EXPECT_EQ(saved, (QStringList{QStringLiteral("СДД_7-7_простой_ответы.rtf"),
+                                QStringLiteral("карточки.rtf")}));
+}
+
 // The window system writes the title in a bold font beside its buttons; all of it must fit.
 TEST_F(DialogTexts, ErrorBoxTitleFitsTheBox) {
   auto form = OpenWindowWithStandardDialogs();
@@ -86,6 +114,10 @@ TEST_F(DialogTexts, ErrorBoxTitleFitsTheBox) {
   user.Then([&](QDialog& dialog) {
         static_cast<QFileDialog&>(dialog).selectFile(Path(QStringLiteral("not-a-folder/c.rtf")));
         ModalAnswers::Click(dialog, QDialogButtonBox::AcceptRole);
+      })
+      .Then([&](QDialog& dialog) {
+        // The answers' question: cancelled, so that the cards alone are saved.
+        ModalAnswers::Click(dialog, QDialogButtonBox::RejectRole);
       })
       .Then([&](QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);

@@ -11,13 +11,13 @@
 
 #include "core/document.h"
 #include "shell/saving.h"
-#include "small_disk.h"
+#include "support/small_disk.h"
 
 namespace dc::shell {
 namespace {
 
-using test::Fill;
-using test::Mount;
+using ::dc::test::Fill;
+using ::dc::test::Mount;
 
 TEST(SaveErrors, EveryReasonIsInRussian) {
   QTemporaryDir dir;
@@ -60,16 +60,18 @@ TEST(SaveErrors, EveryReasonIsInRussian) {
       {"a read-only disk",
        root + QStringLiteral("/ro/карточки.rtf"),
        [&] {
-         mount = std::make_unique<Mount>(root + QStringLiteral("/ro"), MS_RDONLY, "size=1m");
+         mount = std::make_unique<Mount>((root + QStringLiteral("/ro")).toStdString(), MS_RDONLY,
+                                         "size=1m");
          return mount->mounted();
        },
        {QStringLiteral("Диск доступен только для чтения.")}},
       {"a full disk",
        root + QStringLiteral("/full/карточки.rtf"),
        [&] {
-         mount = std::make_unique<Mount>(root + QStringLiteral("/full"), 0, "size=64k");
+         mount =
+             std::make_unique<Mount>((root + QStringLiteral("/full")).toStdString(), 0, "size=64k");
          if (!mount->mounted()) return false;
-         Fill(root + QStringLiteral("/full"));
+         Fill((root + QStringLiteral("/full")).toStdString());
          return true;
        },
        {QStringLiteral("На диске не осталось места."),
@@ -83,7 +85,7 @@ TEST(SaveErrors, EveryReasonIsInRussian) {
       continue;
     }
     QString error;
-    EXPECT_FALSE(WriteRtfFile(c.path, document, &error)) << c.what;
+    EXPECT_FALSE(WriteRtfFiles({{c.path, &document}}, &error)) << c.what;
     const QString head = QStringLiteral("Не удалось записать файл \"%1\".\n").arg(c.path);
     ASSERT_TRUE(error.startsWith(head)) << c.what << ": " << error.toStdString();
     const QString reason = error.mid(head.size());

@@ -13,11 +13,13 @@
 #include "shell/recent_folder.h"
 #include "shell/sheet_preview.h"
 #include "shell_fixture.h"
-#include "small_disk.h"
+#include "support/small_disk.h"
 
 namespace dc::shell::test {
 namespace {
 
+using ::dc::test::FillLeaving;
+using ::dc::test::Mount;
 using SheetSave = ShellTest;
 
 // Opens the sheets of the run the window shows, as a click on the button does; a preview
@@ -116,7 +118,7 @@ TEST_F(SheetSave, AFailedSaveIsToldInRussianAndChangesNothing) {
 // temporary file, and says the disk is full.
 TEST_F(SheetSave, OnAFullDiskTheOldPairStaysWhole) {
   const QString disk = Path(QStringLiteral("флешка"));
-  Mount mount(disk, 0, "size=8m");
+  Mount mount(disk.toStdString(), 0, "size=8m");
   if (!mount.mounted()) GTEST_SKIP() << "a small file system cannot be mounted here (needs root)";
   const QString cards = disk + QStringLiteral("/урок_примеры.pdf");
   const QString answers = disk + QStringLiteral("/урок_ответы.pdf");
@@ -137,7 +139,8 @@ TEST_F(SheetSave, OnAFullDiskTheOldPairStaysWhole) {
   Generate(*form, 1, 300);
   preview = OpenSheets(*form);
   ASSERT_NE(preview, nullptr);
-  FillLeaving(disk, old_cards.size() + old_answers.size() / 2);
+  FillLeaving(disk.toStdString(),
+              static_cast<uintmax_t>(old_cards.size() + old_answers.size() / 2));
   preview->SavePdfButton->click();
 
   ASSERT_EQ(dialogs_.errors.size(), 1u);

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -43,12 +44,14 @@ class FakeDialogs : public ShellDialogs {
     QString proposed_name;
     FileKind kind = FileKind::kRtf;
     std::vector<SaveOffer> offers;  // every type offered, the first one shown at first
+    QString folder;                 // the folder the dialog opens in; empty: the one used last
   };
 
   QString ChooseSaveFile(QWidget* /*parent*/, const QString& title, const QString& proposed_name,
-                         FileKind kind) override {
-    questions.push_back({title, proposed_name, kind, {}});
+                         FileKind kind, const QString& folder) override {
+    questions.push_back({title, proposed_name, kind, {}, folder});
     const size_t i = questions.size() - 1;
+    if (on_question) on_question(i);
     return i < save_answers.size() ? save_answers[i] : QString();
   }
   // The user names the file and picks its type: the one of `kind_answers` at the question's
@@ -57,12 +60,13 @@ class FakeDialogs : public ShellDialogs {
                               const std::vector<SaveOffer>& offers) override {
     const FileKind first = offers.empty() ? FileKind::kRtf : offers.front().kind;
     const QString path = ChooseSaveFile(
-        parent, title, offers.empty() ? QString() : offers.front().proposed_name, first);
+        parent, title, offers.empty() ? QString() : offers.front().proposed_name, first, {});
     questions.back().offers = offers;
     const size_t i = questions.size() - 1;
     return {path, i < kind_answers.size() ? kind_answers[i] : first};
   }
   void ShowError(QWidget* /*parent*/, const QString& text) override { errors.push_back(text); }
+  void ShowNotice(QWidget* /*parent*/, const QString& text) override { notices.push_back(text); }
   // The user picks printing to a PDF file, names the file and, when the test says so, picks
   // another paper.
   bool ChoosePrinter(QWidget* /*parent*/, QPrinter& printer) override {
@@ -83,10 +87,14 @@ class FakeDialogs : public ShellDialogs {
     return answer_yes;
   }
 
-  std::vector<QString> save_answers;   // one per save question; empty means cancel
+  std::vector<QString> save_answers;  // one per save question; empty means cancel
+  // Called with the number of each save question (from 0) while it is open: a test looks at
+  // the folder as the user sees it then.
+  std::function<void(size_t)> on_question;
   std::vector<FileKind> kind_answers;  // the type picked at each save question, where given
   std::vector<Question> questions;
   std::vector<QString> errors;
+  std::vector<QString> notices;
   bool accept_printer = true;
   int printer_questions = 0;
   bool accept_page_setup = true;

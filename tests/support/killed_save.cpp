@@ -1,13 +1,15 @@
-#include "killed_save.h"
+#include "support/killed_save.h"
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <iostream>
 #include <memory>
 
-namespace dc::cli {
+namespace dc::test {
 
 save::FileCalls TracedCalls(std::vector<FolderChange>* trace, int kill_at, save::FileCalls base) {
   auto count = std::make_shared<int>(0);
@@ -35,6 +37,11 @@ save::FileCalls TracedCalls(std::vector<FolderChange>* trace, int kill_at, save:
   return calls;
 }
 
+int RefuseLink(int, const char*, const char*) {
+  errno = EPERM;
+  return -1;
+}
+
 bool KilledInChild(const std::function<void()>& work) {
   std::cout.flush();
   const pid_t pid = ::fork();
@@ -47,4 +54,16 @@ bool KilledInChild(const std::function<void()>& work) {
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-}  // namespace dc::cli
+int AsUser(uid_t uid, const std::function<int()>& work) {
+  std::cout.flush();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(99);
+    ::_exit(work());
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status) == 99 ? -1 : WEXITSTATUS(status);
+}
+
+}  // namespace dc::test
