@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/run_model.h"
-#include "core/sheet_plan.h"
+#include "core/run/run_model.h"
+#include "sheet/plan/sheet_plan.h"
 
 namespace dc::cli {
 

@@ -20,8 +20,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/card_run.h"
-#include "core/run_rules.h"
+#include "core/documents/card_documents.h"
+#include "core/run/card_run.h"
+#include "core/run/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "shell/document_view.h"
 #include "shell/prim.h"

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "core/texts.h"
+#include "core/texts/texts.h"
 
 namespace dc::save {
 namespace {

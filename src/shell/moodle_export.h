@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/file_names.h"
-#include "core/run_model.h"
+#include "core/documents/file_names.h"
+#include "core/run/run_model.h"
 #include "shell/dialogs.h"
 
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/system_error_text.h"
+#include "core/texts/system_error_text.h"
 
 namespace dc::shell {
 namespace {

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <string>
 
-#include "core/file_names.h"
-#include "core/rtf_writer.h"
+#include "core/documents/file_names.h"
+#include "core/documents/rtf_writer.h"
 #include "shell/dialogs.h"
 #include "shell/save_error_text.h"
 #include "shell/shown_documents.h"

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "core/document.h"
-#include "core/run_model.h"
+#include "core/documents/document.h"
+#include "core/run/run_model.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "core/answer_check.h"
+#include "core/check/answer_check.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/run_model.h"
-#include "core/run_rules.h"
+#include "core/run/run_model.h"
+#include "core/run/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

@@ -1,12 +1,13 @@
-#include "core/series_key.h"
+#include "core/key/series_key.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/card_run.h"
-#include "core/document.h"
+#include "core/documents/card_documents.h"
+#include "core/documents/document.h"
+#include "core/run/card_run.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <csignal>
 
-#include "core/rtf_writer.h"
+#include "core/documents/rtf_writer.h"
 #include "shell_fixture.h"
 
 namespace dc::shell::test {

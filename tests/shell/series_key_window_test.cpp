@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "core/rtf_writer.h"
+#include "core/documents/rtf_writer.h"
 #include "modal_answers.h"
 #include "pane_lines.h"
 #include "shell/key_entry.h"
