@@ -7,8 +7,8 @@
 #include "core/documents/card_documents.h"
 #include "core/documents/card_texts.h"
 #include "core/documents/document.h"
-#include "core/key/series_key.h"
-#include "core/run/run_rules.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
 #include "core/texts/texts.h"
 #include "sheet/plan/sheet_font.h"
 

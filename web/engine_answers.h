@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/run/run_model.h"
-#include "core/run/run_session.h"
+#include "core/session/run_session.h"
 #include "sheet/plan/sheet_plan.h"
 
 namespace dc::web {

@@ -14,7 +14,7 @@
 
 #include "cli/terminal_text.h"
 #include "core/check/check_address.h"
-#include "core/run/run_limits.h"
+#include "core/series/run_limits.h"
 #include "core/texts/texts.h"
 #include "save/save_folder.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "core/key/series_key.h"
-#include "core/run/run_rules.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
 #include "sheet/plan/sheet_plan.h"
 
 namespace dc::cli {

@@ -3,7 +3,7 @@
 #include "core/decimal/decimal_text.h"
 #include "core/documents/card_documents.h"
 #include "core/run/card_run.h"
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

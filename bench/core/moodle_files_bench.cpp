@@ -5,7 +5,7 @@
 #include "core/quiz/moodle_gift.h"
 #include "core/quiz/moodle_xml.h"
 #include "core/run/run_model.h"
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

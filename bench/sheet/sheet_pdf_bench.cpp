@@ -22,7 +22,7 @@
 #include "core/documents/rtf_writer.h"
 #include "core/run/card_run.h"
 #include "core/run/run_model.h"
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "sheet/paint/sheet_layout.h"
 #include "sheet/paint/sheet_pdf.h"

@@ -22,7 +22,7 @@
 
 #include "core/documents/card_documents.h"
 #include "core/run/card_run.h"
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "shell/document_view.h"
 #include "shell/prim.h"

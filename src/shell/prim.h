@@ -1,6 +1,6 @@
 #pragma once
 
-// The main window. It keeps one dc::RunSession (core/run/run_session.h), the state the web page
+// The main window. It keeps one dc::RunSession (core/session/run_session.h), the state the web page
 // keeps too: the choices, the key in force, the run shown. The controls show the session; the
 // handlers tell it what the teacher did and show what it decided.
 //
@@ -11,11 +11,12 @@
 //   9.., 10..
 //   SpinEdit1Change     the range typed, into the session; the count label.
 //   BitBtn1Click        "Сформировать": RunSession::Decide applies the series rule
-//                       (core/run/run_rules.h); a range beyond the series of the key in force is
-//                       put to the teacher (ShellDialogs::Ask); MakeCardRun (core/run/run_model.h)
-//                       makes the run, the session keeps it as the run shown, the panes show
-//                       its documents (document_panel.h), the status line RunDoneText.
-//   KeyButtonClick      "По ключу…": the key read (key_entry.h, core/key/series_key.h) is taken
+//                       (core/session/run_rules.h); a range beyond the series of the key in force
+//                       is put to the teacher (ShellDialogs::Ask); MakeCardRun
+//                       (core/run/run_model.h) makes the run, the session keeps it as the run
+//                       shown, the panes show its documents (document_panel.h), the status line
+//                       RunDoneText.
+//   KeyButtonClick      "По ключу…": the key read (key_entry.h, core/series/series_key.h) is taken
 //                       in by MakeSeries, which makes its series.
 //   BitBtn2Click        "Сохранить": the RTF pair of the run shown (saving.h), named by
 //                       core/documents/file_names.h.
@@ -42,11 +43,11 @@
 #include <vector>
 
 #include "core/documents/document.h"
-#include "core/key/series_key.h"
 #include "core/run/card_run.h"
 #include "core/run/run_context.h"
-#include "core/run/run_rules.h"
-#include "core/run/run_session.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
+#include "core/session/run_session.h"
 #include "shell/click_label.h"
 #include "shell/dialogs.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/run/run_model.h"
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

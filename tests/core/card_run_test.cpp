@@ -9,7 +9,7 @@
 #include "core/documents/card_documents.h"
 #include "core/documents/plain_text_document.h"
 #include "core/run/example.h"
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

@@ -1,4 +1,4 @@
-#include "core/decimal/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 
 #include <gtest/gtest.h>
 

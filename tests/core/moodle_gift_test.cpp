@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/documents/text_buffer.h"
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "support/hand_card.h"
 

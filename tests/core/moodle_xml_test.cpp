@@ -9,8 +9,8 @@
 #include <fstream>
 #include <limits>
 
-#include "core/key/series_key.h"
-#include "core/run/run_rules.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "support/hand_card.h"
 #include "support/word_processor.h"

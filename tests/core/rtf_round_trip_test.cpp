@@ -13,7 +13,7 @@
 #include "core/documents/rtf_writer.h"
 #include "core/run/card_run.h"
 #include "core/run/example.h"
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "support/word_processor.h"
 

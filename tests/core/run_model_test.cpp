@@ -8,7 +8,7 @@
 #include "core/documents/card_documents.h"
 #include "core/documents/text_output.h"
 #include "core/run/example.h"
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

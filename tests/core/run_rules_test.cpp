@@ -1,5 +1,5 @@
 // Which cards a teacher's choice gives, with a key in force or none, and what is refused.
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The state between a teacher's commands, as the window and the page keep it.
-#include "core/run/run_session.h"
+#include "core/session/run_session.h"
 
 #include <gtest/gtest.h>
 

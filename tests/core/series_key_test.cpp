@@ -1,4 +1,4 @@
-#include "core/key/series_key.h"
+#include "core/series/series_key.h"
 
 #include <gtest/gtest.h>
 

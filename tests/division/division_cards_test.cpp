@@ -8,7 +8,7 @@
 #include "core/documents/card_documents.h"
 #include "core/documents/document.h"
 #include "core/run/card_run.h"
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "support/middle_zero.h"
 

@@ -8,10 +8,10 @@
 
 #include "core/documents/card_documents.h"
 #include "core/documents/document.h"
-#include "core/key/series_key.h"
 #include "core/run/card_run.h"
 #include "core/run/run_model.h"
-#include "core/run/run_rules.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "sheet/paint/sheet_layout.h"
 #include "sheet/paint/sheet_pdf.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/run/card.h"
-#include "core/run/run_limits.h"
+#include "core/series/run_limits.h"
 #include "core/texts/text_id.h"
 
 namespace dc {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/run/run_limits.h"
+#include "core/series/run_limits.h"
 
 namespace dc {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/run/run_limits.h"
+#include "core/series/run_limits.h"
 
 namespace dc {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "core/key/series_key.h"
 #include "core/run/card.h"
 #include "core/run/run_context.h"
+#include "core/series/series_key.h"
 
 namespace dc {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/decimal/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 
 namespace dc {
 namespace {

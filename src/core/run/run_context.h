@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/run/random_source.h"
+#include "core/series/random_source.h"
 
 namespace dc {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/key/series_key.h"
 #include "core/run/card.h"
 #include "core/run/card_run.h"
+#include "core/series/series_key.h"
 
 namespace dc {
 

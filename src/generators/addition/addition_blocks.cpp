@@ -1,6 +1,6 @@
 #include "generators/addition/addition_blocks.h"
 
-#include "core/decimal/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "core/run/example.h"
 
 namespace dc {

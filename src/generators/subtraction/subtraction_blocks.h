@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/decimal/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "core/run/run_context.h"
 
 namespace dc {

@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "core/key/series_key.h"
 #include "core/run/card_run.h"
+#include "core/series/series_key.h"
 
 namespace dc {
 

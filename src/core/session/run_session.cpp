@@ -1,4 +1,4 @@
-#include "core/run/run_session.h"
+#include "core/session/run_session.h"
 
 #include "core/documents/file_names.h"
 #include "core/texts/texts.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/documents/file_names.h"
-#include "core/key/series_key.h"
 #include "core/run/run_model.h"
-#include "core/run/run_rules.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
 
 namespace dc {
 

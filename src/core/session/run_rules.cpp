@@ -1,6 +1,6 @@
-#include "core/run/run_rules.h"
+#include "core/session/run_rules.h"
 
-#include "core/run/run_limits.h"
+#include "core/series/run_limits.h"
 #include "core/texts/texts.h"
 
 namespace dc {

@@ -1,10 +1,10 @@
-#include "core/key/series_key.h"
+#include "core/series/series_key.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "core/run/random_source.h"
-#include "core/run/run_limits.h"
+#include "core/series/random_source.h"
+#include "core/series/run_limits.h"
 #include "core/texts/texts.h"
 
 namespace dc {
