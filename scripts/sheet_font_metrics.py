@@ -1,10 +1,10 @@
 #!/usr/bin/python3
-"""Writes src/core/sheet_font_metrics_table.inc: the advance widths of the sheets' typeface.
+"""Writes src/sheet/plan/sheet_font_metrics_table.inc: the advance widths of the sheets' typeface.
 
 The sheets are laid out in the core, without a font engine: the widths of Liberation Serif
 (metric-compatible with Times New Roman), regular and bold, for the characters a sheet prints,
 in font units. Run with Debian's python3-fonttools when the typeface or the characters change:
-    scripts/sheet_font_metrics.py > src/core/sheet_font_metrics_table.inc
+    scripts/sheet_font_metrics.py > src/sheet/plan/sheet_font_metrics_table.inc
 """
 import textwrap
 

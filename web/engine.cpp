@@ -15,22 +15,23 @@
 #include <variant>
 #include <vector>
 
-#include "core/decimal_text.h"
-#include "core/descriptions.h"
-#include "core/document.h"
-#include "core/plain_text_document.h"
-#include "core/rtf_writer.h"
-#include "core/run_context.h"
-#include "core/run_limits.h"
-#include "core/run_model.h"
-#include "core/run_rules.h"
-#include "core/run_session.h"
-#include "core/series_key.h"
-#include "core/sheet_plan.h"
-#include "core/texts.h"
+#include "core/decimal/decimal_text.h"
+#include "core/documents/card_documents.h"
+#include "core/documents/document.h"
+#include "core/documents/plain_text_document.h"
+#include "core/documents/rtf_writer.h"
+#include "core/run/run_context.h"
+#include "core/run/run_model.h"
+#include "core/series/run_limits.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
+#include "core/session/run_session.h"
+#include "core/texts/descriptions.h"
+#include "core/texts/texts.h"
 #include "engine_answers.h"
 #include "engine_moodle.h"
 #include "generators/dispatch_table.h"
+#include "sheet/plan/sheet_plan.h"
 
 namespace {
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/card_texts.h"
-#include "core/check_address.h"
-#include "core/document.h"
-#include "core/run_rules.h"
-#include "core/series_key.h"
-#include "core/sheet_font.h"
-#include "core/texts.h"
+#include "core/check/check_address.h"
+#include "core/documents/card_documents.h"
+#include "core/documents/card_texts.h"
+#include "core/documents/document.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
+#include "core/texts/texts.h"
+#include "sheet/plan/sheet_font.h"
 
 namespace dc::web {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/run_model.h"
-#include "core/run_session.h"
-#include "core/sheet_plan.h"
+#include "core/run/run_model.h"
+#include "core/session/run_session.h"
+#include "sheet/plan/sheet_plan.h"
 
 namespace dc::web {
 

@@ -13,15 +13,15 @@
 #include <string_view>
 #include <variant>
 
-#include "core/answer_check.h"
-#include "core/card_texts.h"
-#include "core/run_context.h"
-#include "core/run_limits.h"
-#include "core/run_model.h"
-#include "core/run_rules.h"
-#include "core/series_key.h"
-#include "core/texts.h"
-#include "core/typed_number.h"
+#include "core/check/answer_check.h"
+#include "core/decimal/typed_number.h"
+#include "core/documents/card_texts.h"
+#include "core/run/run_context.h"
+#include "core/run/run_model.h"
+#include "core/series/run_limits.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
+#include "core/texts/texts.h"
 #include "engine_answers.h"
 #include "generators/dispatch_table.h"
 

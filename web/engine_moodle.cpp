@@ -1,8 +1,8 @@
 #include "engine_moodle.h"
 
-#include "core/moodle_gift.h"
-#include "core/moodle_xml.h"
-#include "core/texts.h"
+#include "core/quiz/moodle_gift.h"
+#include "core/quiz/moodle_xml.h"
+#include "core/texts/texts.h"
 
 namespace dc::web {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/file_names.h"
-#include "core/run_model.h"
+#include "core/documents/file_names.h"
+#include "core/run/run_model.h"
 
 namespace dc::web {
 

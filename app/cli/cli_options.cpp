@@ -13,9 +13,9 @@
 #include <system_error>
 
 #include "cli/terminal_text.h"
-#include "core/check_address.h"
-#include "core/run_limits.h"
-#include "core/texts.h"
+#include "core/check/check_address.h"
+#include "core/series/run_limits.h"
+#include "core/texts/texts.h"
 #include "save/save_folder.h"
 
 namespace dc::cli {

@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
-#include "core/run_rules.h"
-#include "core/series_key.h"
-#include "core/sheet_plan.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
+#include "sheet/plan/sheet_plan.h"
 
 namespace dc::cli {
 

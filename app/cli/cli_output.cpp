@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
 
 namespace dc::cli {
 namespace {

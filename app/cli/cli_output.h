@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/run_model.h"
+#include "core/run/run_model.h"
 
 namespace dc::cli {
 

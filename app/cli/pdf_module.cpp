@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/texts.h"
+#include "core/texts/texts.h"
 
 namespace dc::cli {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/run_model.h"
-#include "core/sheet_plan.h"
+#include "core/run/run_model.h"
+#include "sheet/plan/sheet_plan.h"
 #include "save/save_failure.h"
 
 namespace dc::cli {
@@ -14,7 +14,7 @@ namespace dc::cli {
 // only for --format pdf: the Qt libraries it needs would otherwise be loaded by every run of
 // the command line, which starts in about a millisecond without them. The module writes each
 // file straight into the temporary file of the command line's save, as the window's sheets
-// preview does, by the same writer (sheet/sheet_pdf.h): a PDF of 9999 cards is never whole in
+// preview does, by the same writer (sheet/paint/sheet_pdf.h): a PDF of 9999 cards is never whole in
 // memory.
 struct SheetPdfRequest {
   const CardRun* run = nullptr;  // the cards of both sheets, and their series key

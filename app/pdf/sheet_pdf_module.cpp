@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "cli/pdf_module.h"
-#include "core/texts.h"
-#include "sheet/sheet_layout.h"
-#include "sheet/sheet_pdf.h"
+#include "core/texts/texts.h"
+#include "sheet/paint/sheet_layout.h"
+#include "sheet/paint/sheet_pdf.h"
 
 namespace {
 

@@ -28,8 +28,9 @@
 #include <vector>
 
 #include "cli/cli_app.h"
-#include "core/card_run.h"
-#include "core/run_rules.h"
+#include "core/documents/card_documents.h"
+#include "core/run/card_run.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

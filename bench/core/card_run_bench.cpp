@@ -1,8 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "core/card_run.h"
-#include "core/decimal_text.h"
-#include "core/run_rules.h"
+#include "core/decimal/decimal_text.h"
+#include "core/documents/card_documents.h"
+#include "core/run/card_run.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

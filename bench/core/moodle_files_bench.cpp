@@ -2,10 +2,10 @@
 // time, and the text's size beside the run's own (about 400 bytes a card).
 #include <benchmark/benchmark.h>
 
-#include "core/moodle_gift.h"
-#include "core/moodle_xml.h"
-#include "core/run_model.h"
-#include "core/run_rules.h"
+#include "core/quiz/moodle_gift.h"
+#include "core/quiz/moodle_xml.h"
+#include "core/run/run_model.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

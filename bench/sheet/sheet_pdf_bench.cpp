@@ -18,13 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "core/card_run.h"
-#include "core/rtf_writer.h"
-#include "core/run_model.h"
-#include "core/run_rules.h"
+#include "core/documents/card_documents.h"
+#include "core/documents/rtf_writer.h"
+#include "core/run/card_run.h"
+#include "core/run/run_model.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
-#include "sheet/sheet_layout.h"
-#include "sheet/sheet_pdf.h"
+#include "sheet/paint/sheet_layout.h"
+#include "sheet/paint/sheet_pdf.h"
 
 namespace dc {
 namespace {

@@ -20,8 +20,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/card_run.h"
-#include "core/run_rules.h"
+#include "core/documents/card_documents.h"
+#include "core/run/card_run.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "shell/document_view.h"
 #include "shell/prim.h"
@@ -33,7 +34,8 @@ constexpr int kLastCard = 9999;
 // Never blocks on a message box: a failed run is reported by the benchmark instead.
 class QuietDialogs : public dc::shell::ShellDialogs {
  public:
-  QString ChooseSaveFile(QWidget*, const QString&, const QString&, dc::shell::FileKind) override {
+  QString ChooseSaveFile(QWidget*, const QString&, const QString&, dc::shell::FileKind,
+                         const QString&) override {
     return {};
   }
   dc::shell::SaveChoice ChooseSaveFileAs(QWidget*, const QString&,
@@ -41,6 +43,7 @@ class QuietDialogs : public dc::shell::ShellDialogs {
     return {};
   }
   void ShowError(QWidget*, const QString& text) override { error = text; }
+  void ShowNotice(QWidget*, const QString&) override {}
   bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
   bool ChoosePageSetup(QWidget*, QPrinter&) override { return false; }
   bool Ask(QWidget*, const QString&, const QString&) override { return false; }

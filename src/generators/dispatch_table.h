@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/example.h"
-#include "core/run_context.h"
+#include "core/run/example.h"
+#include "core/run/run_context.h"
 
 namespace dc {
 

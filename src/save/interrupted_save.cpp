@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "core/texts.h"
+#include "core/texts/texts.h"
 #include "save/record_copy.h"
 
 namespace dc::save {

@@ -1,7 +1,7 @@
 #include "save/save_failure.h"
 
-#include "core/system_error_text.h"
-#include "core/texts.h"
+#include "core/texts/system_error_text.h"
+#include "core/texts/texts.h"
 
 namespace dc::save {
 

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "core/system_error_text.h"
-#include "core/texts.h"
+#include "core/texts/system_error_text.h"
+#include "core/texts/texts.h"
 
 namespace dc::save {
 namespace {

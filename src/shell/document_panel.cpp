@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "core/documents/card_documents.h"
 #include "shell/document_pane.h"
 #include "shell/document_view.h"
 #include "shell/shown_documents.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/document.h"
-#include "core/run_model.h"
+#include "core/documents/document.h"
+#include "core/run/run_model.h"
 
 class QFrame;
 class QLabel;

@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "core/cp1251.h"
+#include "core/documents/cp1251.h"
 
 namespace dc::shell {
 namespace {

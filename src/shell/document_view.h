@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/document.h"
+#include "core/documents/document.h"
 
 class QObject;
 class QTextDocument;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "core/series_key.h"
+#include "core/series/series_key.h"
 
 class QLabel;
 class QLineEdit;

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/run_limits.h"
+#include "core/series/run_limits.h"
 #include "shell/about.h"
 #include "shell/command_keys.h"
 #include "shell/document_panel.h"

@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <string>
 
-#include "core/moodle_gift.h"
-#include "core/moodle_xml.h"
+#include "core/quiz/moodle_gift.h"
+#include "core/quiz/moodle_xml.h"
 #include "save/atomic_save.h"
 #include "shell/catalogue_text.h"
 #include "shell/save_error_text.h"

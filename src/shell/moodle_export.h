@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/file_names.h"
-#include "core/run_model.h"
+#include "core/documents/file_names.h"
+#include "core/run/run_model.h"
 #include "save/interrupted_save.h"
 #include "shell/dialogs.h"
 

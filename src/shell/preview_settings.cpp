@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/check_address.h"
+#include "core/check/check_address.h"
 #include "shell/profile_text.h"
 #include "shell/settings.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "sheet/sheet_settings.h"
+#include "sheet/paint/sheet_settings.h"
 #include "shell/window_size.h"
 
 namespace dc::shell {

@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <variant>
 
-#include "core/descriptions.h"
-#include "core/file_names.h"
-#include "core/run_model.h"
+#include "core/documents/file_names.h"
+#include "core/run/run_model.h"
+#include "core/texts/descriptions.h"
 #include "generators/dispatch_table.h"
 #include "shell/about.h"
 #include "shell/document_panel.h"

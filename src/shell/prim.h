@@ -1,36 +1,37 @@
 #pragma once
 
-// The main window. It keeps one dc::RunSession (core/run_session.h), the state the web page
+// The main window. It keeps one dc::RunSession (core/session/run_session.h), the state the web page
 // keeps too: the choices, the key in force, the run shown. The controls show the session; the
 // handlers tell it what the teacher did and show what it decided.
 //
 //   FormCreate          the choices of the settings file (settings.h) into the session; the
-//                       general description (core/descriptions.h) in the cards pane.
+//                       general description (core/texts/descriptions.h) in the cards pane.
 //   RadioButton1Click   an action set: the session drops its key and its run; the set's kinds.
 //   RadioButton8Click,  a level: the session drops its key.
 //   9.., 10..
 //   SpinEdit1Change     the range typed, into the session; the count label.
 //   BitBtn1Click        "Сформировать": RunSession::Decide applies the series rule
-//                       (core/run_rules.h); a range beyond the series of the key in force is
-//                       put to the teacher (ShellDialogs::Ask); MakeCardRun (core/run_model.h)
-//                       makes the run, the session keeps it as the run shown, the panes show
-//                       its documents (document_panel.h), the status line RunDoneText.
-//   KeyButtonClick      "По ключу…": the key read (key_entry.h, core/series_key.h) is taken
+//                       (core/session/run_rules.h); a range beyond the series of the key in force
+//                       is put to the teacher (ShellDialogs::Ask); MakeCardRun
+//                       (core/run/run_model.h) makes the run, the session keeps it as the run
+//                       shown, the panes show its documents (document_panel.h), the status line
+//                       RunDoneText.
+//   KeyButtonClick      "По ключу…": the key read (key_entry.h, core/series/series_key.h) is taken
 //                       in by MakeSeries, which makes its series.
 //   BitBtn2Click        "Сохранить": the RTF pair of the run shown (saving.h), named by
-//                       core/file_names.h, saved all or nothing (src/save).
+//                       core/documents/file_names.h, saved all or nothing (src/save).
 //   MoodleButtonClick   "Для Moodle…": the run shown as a Moodle XML or GIFT file
 //                       (moodle_export.h), saved all or nothing (src/save).
 //   BitBtn3Click        "Печать": the documents of the run shown, printed (printing.h).
-//   SheetsButtonClick   the sheets for cutting of the run shown (sheet_preview.h; the fit rule
-//                       in core/sheet_fit.h).
+//   SheetsButtonClick   the sheets for cutting of the run shown (sheet_preview.h; the layout
+//                       and its fit rule in sheet/plan/sheet_plan.h).
 //   FormResize          the smallest size the window takes.
 //   Timer1Timer         the blink of the status line (status_line.h).
 //   Label5Click         the about panel (about.h).
 //   FormClose           the choices into the settings file; the size, in a section of its own
 //                       (window_size.h).
 //
-// Every text the window shows of its own comes from the catalogue (core/texts.h), but for the
+// Every text the window shows of its own comes from the catalogue (core/texts/texts.h), but for the
 // fixed labels of its controls. The keys of the commands: command_keys.h.
 
 #include <QMainWindow>
@@ -41,12 +42,12 @@
 #include <string>
 #include <vector>
 
-#include "core/card_run.h"
-#include "core/document.h"
-#include "core/run_context.h"
-#include "core/run_rules.h"
-#include "core/run_session.h"
-#include "core/series_key.h"
+#include "core/documents/document.h"
+#include "core/run/card_run.h"
+#include "core/run/run_context.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
+#include "core/session/run_session.h"
 #include "shell/click_label.h"
 #include "shell/dialogs.h"
 

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/file_names.h"
+#include "core/documents/file_names.h"
 #include "shell/catalogue_text.h"
 #include "shell/dialogs.h"
 #include "shell/document_view.h"

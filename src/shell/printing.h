@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/document.h"
+#include "core/documents/document.h"
 
 class QPrinter;
 class QWidget;

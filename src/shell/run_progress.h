@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <functional>
 
-#include "core/card_run.h"
+#include "core/run/card_run.h"
 
 class QProgressBar;
 

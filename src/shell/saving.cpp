@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/file_names.h"
-#include "core/rtf_writer.h"
+#include "core/documents/file_names.h"
+#include "core/documents/rtf_writer.h"
 #include "save/atomic_save.h"
 #include "shell/dialogs.h"
 #include "shell/save_error_text.h"

@@ -3,8 +3,8 @@
 #include <QString>
 #include <vector>
 
-#include "core/document.h"
-#include "core/run_model.h"
+#include "core/documents/document.h"
+#include "core/run/run_model.h"
 #include "save/interrupted_save.h"
 
 class QWidget;

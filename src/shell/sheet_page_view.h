@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "sheet/sheet_layout.h"
+#include "sheet/paint/sheet_layout.h"
 
 namespace dc::shell {
 

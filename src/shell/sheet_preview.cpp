@@ -19,10 +19,10 @@
 #include <QVBoxLayout>
 #include <cerrno>
 
-#include "core/check_address.h"
-#include "core/file_names.h"
+#include "core/check/check_address.h"
+#include "core/documents/file_names.h"
 #include "save/atomic_save.h"
-#include "sheet/sheet_pdf.h"
+#include "sheet/paint/sheet_pdf.h"
 #include "shell/byte_limit_validator.h"
 #include "shell/catalogue_text.h"
 #include "shell/dialogs.h"

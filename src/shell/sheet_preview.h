@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/run_model.h"
-#include "sheet/sheet_layout.h"
+#include "core/run/run_model.h"
+#include "sheet/paint/sheet_layout.h"
 #include "shell/preview_settings.h"
 
 class QCheckBox;

@@ -1,5 +1,7 @@
 #include "shell/shown_documents.h"
 
+#include "core/documents/card_documents.h"
+
 namespace dc::shell {
 
 ShownDocuments DocumentsOfRun(const CardRun& run) {

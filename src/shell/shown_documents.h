@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/document.h"
-#include "core/run_model.h"
+#include "core/documents/document.h"
+#include "core/run/run_model.h"
 
 namespace dc::shell {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <initializer_list>
 
-#include "core/texts.h"
+#include "core/texts/texts.h"
 
 namespace dc::shell {
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/series_key.h"
+#include "core/series/series_key.h"
 #include "shell/shown_text.h"
 
 namespace dc::shell {

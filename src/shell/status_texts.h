@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/run_rules.h"
+#include "core/session/run_rules.h"
 #include "shell/printing.h"
 
 namespace dc::shell {

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "core/decimal_blocks.h"
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
+#include "core/run/decimal_blocks.h"
 #include "support/printed_number.h"
 
 namespace dc {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/addition/addition_blocks.h"
 #include "generators/dispatch_table.h"
 #include "support/draw_replay.h"

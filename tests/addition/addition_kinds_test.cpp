@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/dispatch_table.h"
 #include "support/kind_case.h"
 #include "support/sample.h"

@@ -9,7 +9,7 @@
 #include "cli/cli_app.h"
 #include "cli/cli_output.h"
 #include "cli_runner.h"
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
 
 namespace dc::cli {
 namespace {

@@ -99,6 +99,30 @@ TEST(CliMoodle, EachFileIsSavedListedAndHoldsTheRunsAnswers) {
   }
 }
 
+// Cards of a key's series made alone are named after their own numbers; the category still
+// names the whole series the key holds.
+TEST(CliMoodle, CardsOfASeriesAreNamedAfterTheirOwnNumbers) {
+  const CliResult whole =
+      RunTool({"--set", "7", "--level", "2", "--from", "1", "--to", "30", "--seed", "5"});
+  const size_t at = whole.err.find("ключ серии: ");
+  ASSERT_NE(at, std::string::npos) << whole.err;
+  const std::string key = whole.err.substr(at + 21, 14);
+  for (const auto& [format, name] : {std::pair{"moodle", "АДсДД_17-19_средний_moodle.xml"},
+                                     std::pair{"gift", "АДсДД_17-19_средний_gift.txt"}}) {
+    SCOPED_TRACE(format);
+    TempFolder folder;
+    const CliResult result = RunTool({"--key", key, "--from", "17", "--to", "19", "--format",
+                                      format, "--out", folder.path().string()});
+    ASSERT_EQ(result.status, kExitOk) << result.err;
+    EXPECT_EQ(result.out, folder / name + "\n");
+    const std::string text = ReadFile(folder.path() / name);
+    EXPECT_NE(text.find("Вариант 7.17"), std::string::npos);
+    EXPECT_EQ(text.find("Вариант 7.16"), std::string::npos);
+    EXPECT_EQ(text.find("Вариант 7.20"), std::string::npos);
+    EXPECT_NE(text.find("1–30 " + key), std::string::npos) << "the category names the series";
+  }
+}
+
 TEST(CliMoodle, TheXmlFileIsWellFormed) {
   TempFolder folder;
   ASSERT_EQ(RunTool(MoodleArgs("moodle", folder.path())).status, kExitOk);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "core/series_key.h"
+#include "core/series/series_key.h"
 #include "support/pdf_words.h"
 
 namespace dc::cli {

@@ -1,4 +1,4 @@
-#include "core/answer_check.h"
+#include "core/check/answer_check.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/run_model.h"
-#include "core/run_rules.h"
+#include "core/run/run_model.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {
@@ -67,6 +67,17 @@ const TypedCase kTypedCases[] = {
     {"9007199254740993", "9007199254740992", Mark::kWrong, kWrong},
     {"-2,5", "2,5", Mark::kWrong, kWrong},
     {"2,5", "-2,5", Mark::kWrong, kWrong},
+    // A minus before a number below 1, or before a whole number, is a sign all the same.
+    {"-0,5", "0,5", Mark::kWrong, kWrong},
+    {"\u22120,25", "0,25", Mark::kWrong, kWrong},
+    {"-0.01", "0,01", Mark::kWrong, kWrong},
+    {"-0,000005", "0,000005", Mark::kWrong, kWrong},
+    {"-10", "10", Mark::kWrong, kWrong},
+    {"\u22121600", "1600", Mark::kWrong, kWrong},
+    {"0,5", "-0,5", Mark::kWrong, kWrong},
+    {"-0,5", "-0,5", Mark::kRight, kRight},
+    {"-0,0", "0", Mark::kRight, kRight},
+    {"\u22120,000", "0", Mark::kRight, kRight},
     {"25", "2,5", Mark::kWrong, kWrong},
     {"0,25", "2,5", Mark::kWrong, kWrong},
     {"2,05", "2,5", Mark::kWrong, kWrong},
@@ -263,6 +274,25 @@ TEST(CardMarks, EveryAnswerOfRandomCardsTypedFourWays) {
       ASSERT_LT(failures, 20) << "stopping after 20 wrong marks";
     }
   }
+}
+
+// Every answer of the random cards but 0, typed with a minus in front (as a hyphen and as the
+// true minus), is wrong.
+TEST(CardMarks, EveryAnswerOfRandomCardsTypedWithAMinusIsWrong) {
+  int checked = 0;
+  for (const Card& card : DrawCards()) {
+    for (const Example& example : card.examples) {
+      const std::string printed = example.AnswerText();
+      if (printed == "0") continue;
+      for (const char* minus : {"-", "\u2212"}) {
+        const std::string typed = minus + printed;
+        EXPECT_EQ(MarkAnswer(typed, printed).mark, Mark::kWrong)
+            << "card " << card.number << ": " << typed << " for " << printed;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 20000);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/card_run.h"
+#include "core/run/card_run.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,10 @@
 #include <set>
 #include <stdexcept>
 
-#include "core/example.h"
-#include "core/plain_text_document.h"
-#include "core/run_rules.h"
+#include "core/documents/card_documents.h"
+#include "core/documents/plain_text_document.h"
+#include "core/run/example.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

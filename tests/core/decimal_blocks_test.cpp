@@ -1,11 +1,11 @@
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
 
 namespace dc {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
 
 #include <gtest/gtest.h>
 

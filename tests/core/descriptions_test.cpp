@@ -1,4 +1,4 @@
-#include "core/descriptions.h"
+#include "core/texts/descriptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "core/document.h"
+#include "core/documents/document.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "core/plain_text_document.h"
-#include "core/text_buffer.h"
+#include "core/documents/plain_text_document.h"
+#include "core/documents/text_buffer.h"
 
 namespace dc {
 namespace {

@@ -1,8 +1,8 @@
-#include "core/example.h"
+#include "core/run/example.h"
 
 #include <gtest/gtest.h>
 
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
 
 namespace dc {
 namespace {

@@ -1,5 +1,5 @@
 // The names of the saved files, and where the answers go beside a cards file a teacher named.
-#include "core/file_names.h"
+#include "core/documents/file_names.h"
 
 #include <gtest/gtest.h>
 

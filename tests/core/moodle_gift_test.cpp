@@ -1,13 +1,13 @@
 // GIFT question files: one category for each card, one numerical question for each example.
-#include "core/moodle_gift.h"
+#include "core/quiz/moodle_gift.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "core/run_rules.h"
-#include "core/text_buffer.h"
+#include "core/documents/text_buffer.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "support/hand_card.h"
 

@@ -1,9 +1,9 @@
 // The names of a run's Moodle question files and of the categories its questions go to.
-#include "core/moodle_names.h"
+#include "core/quiz/moodle_names.h"
 
 #include <gtest/gtest.h>
 
-#include "core/file_names.h"
+#include "core/documents/file_names.h"
 
 namespace dc {
 namespace {

@@ -1,9 +1,9 @@
 // Answers as Moodle reads them: a decimal point, never a comma or an exponent.
-#include "core/moodle_number.h"
+#include "core/quiz/moodle_number.h"
 
 #include <gtest/gtest.h>
 
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
 
 namespace dc {
 namespace {

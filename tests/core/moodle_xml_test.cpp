@@ -1,6 +1,6 @@
 // Moodle XML question files, read back by libxml2's xmllint: a category question, then one
 // cloze question for each card with the elements Moodle's importer reads.
-#include "core/moodle_xml.h"
+#include "core/quiz/moodle_xml.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <limits>
 
-#include "core/run_rules.h"
-#include "core/series_key.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "support/hand_card.h"
 #include "support/word_processor.h"

@@ -1,4 +1,4 @@
-#include "core/random_source.h"
+#include "core/series/random_source.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/card_run.h"
-#include "core/example.h"
-#include "core/rtf_writer.h"
-#include "core/run_rules.h"
+#include "core/documents/card_documents.h"
+#include "core/documents/rtf_writer.h"
+#include "core/run/card_run.h"
+#include "core/run/example.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "support/word_processor.h"
 

@@ -1,4 +1,4 @@
-#include "core/rtf_writer.h"
+#include "core/documents/rtf_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 // The run kept as data gives back, when written, the very documents the run writes as it goes.
-#include "core/run_model.h"
+#include "core/run/run_model.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "core/example.h"
-#include "core/run_rules.h"
-#include "core/text_output.h"
+#include "core/documents/card_documents.h"
+#include "core/documents/text_output.h"
+#include "core/run/example.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {

@@ -1,9 +1,9 @@
 // Which cards a teacher's choice gives, with a key in force or none, and what is refused.
-#include "core/run_rules.h"
+#include "core/session/run_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "core/example.h"
+#include "core/run/example.h"
 
 namespace dc {
 namespace {

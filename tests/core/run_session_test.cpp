@@ -1,5 +1,5 @@
 // The state between a teacher's commands, as the window and the page keep it.
-#include "core/run_session.h"
+#include "core/session/run_session.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +63,32 @@ TEST(RunSession, AKeyStaysInForceUntilItsSetOrLevelChanges) {
   session.TakeKey(SeriesKey{7, 3, 1, 30, 99});
   session.ChooseLevel(2);
   EXPECT_FALSE(session.KeyInForce());
+}
+
+// Another set while a key is in force: the key goes, and so does the run shown; the next run is
+// a new series of the new set, as random as any, and a range beyond the old series is no longer
+// refused. Coming back to the key's set and level does not bring the key back.
+TEST(RunSession, AnotherSetDropsTheKeyAndTheRunShown) {
+  RunSession session;
+  const SeriesKey key{4, 2, 5, 12, 4321};
+  session.TakeKey(key);
+  session.Show(Made(session, std::nullopt));
+  ASSERT_TRUE(session.CanSave());
+  session.ChooseAction(5);
+  EXPECT_FALSE(session.KeyInForce());
+  EXPECT_EQ(session.Shown(), nullptr);
+  EXPECT_FALSE(session.CanSave());
+  EXPECT_EQ(session.Choice(), (RunChoice{5, 2, 5, 12}));
+  session.ChooseRange(1, 40);
+  const CardRun run = Made(session, 77);
+  EXPECT_EQ(run.action, 5);
+  EXPECT_EQ(run.seed, 77u);
+  EXPECT_EQ(run.series_first, 1);
+  EXPECT_EQ(run.series_last, 40);
+  session.ChooseAction(4);
+  session.ChooseRange(5, 12);
+  EXPECT_FALSE(session.KeyInForce());
+  EXPECT_NE(Made(session, std::nullopt).seed, 4321u);
 }
 
 TEST(RunSession, TheStatusLineNamesTheCardsOfTheSeries) {

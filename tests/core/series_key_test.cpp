@@ -1,12 +1,13 @@
-#include "core/series_key.h"
+#include "core/series/series_key.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/card_run.h"
-#include "core/document.h"
+#include "core/documents/card_documents.h"
+#include "core/documents/document.h"
+#include "core/run/card_run.h"
 #include "generators/dispatch_table.h"
 
 namespace dc {
@@ -107,6 +108,33 @@ TEST(SeriesKey, BytesThatAreNotUtf8AreRefused) {
   // A text longer than any key is refused before it is read.
   EXPECT_EQ(std::get<SeriesKeyError>(ParseSeriesKey(std::string(101, ' ') + key)),
             SeriesKeyError::kLength);
+}
+
+// A byte that is not UTF-8 at any place of a key, whatever follows it (a symbol, a blank, a
+// hyphen, a Cyrillic twin whose lead byte it might be taken for), is refused as a symbol; the
+// same key without it reads.
+TEST(SeriesKey, ABadByteAnywhereIsRefusedWhateverFollowsIt) {
+  const SeriesKey key = Key(6, 3, 17, 240, 98765);
+  const std::string text = FormatSeriesKey(key);
+  const std::string twin = "\xd0\x9a";  // "К", read as K
+  for (const std::string& bad : {std::string("\xd0"), std::string("\xd1"), std::string("\xc3"),
+                                 std::string("\x80"), std::string("\xbf"), std::string("\xff"),
+                                 std::string("\xe2\x88")}) {
+    for (size_t at = 0; at <= text.size(); ++at) {
+      for (const std::string& next : {std::string(), twin, std::string(" "), std::string("\xd0")}) {
+        const std::string typed = text.substr(0, at) + bad + next + text.substr(at);
+        const auto read = ParseSeriesKey(typed);
+        ASSERT_TRUE(std::holds_alternative<SeriesKeyError>(read)) << at;
+        EXPECT_EQ(std::get<SeriesKeyError>(read), SeriesKeyError::kSymbol) << at;
+      }
+    }
+  }
+  // The twin alone stands for its letter wherever a K is in the key.
+  std::string with_twin = text;
+  for (size_t at = 0; (at = with_twin.find('K', at)) != std::string::npos;) {
+    with_twin.replace(at, 1, twin);
+  }
+  EXPECT_EQ(std::get<SeriesKey>(ParseSeriesKey(with_twin)), key);
 }
 
 TEST(SeriesKey, AnyOneWrongSymbolOrSwapIsRefused) {

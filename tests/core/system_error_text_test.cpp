@@ -1,5 +1,5 @@
 // Why a file could not be written, as a teacher reads it: every error a save meets, in Russian.
-#include "core/system_error_text.h"
+#include "core/texts/system_error_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The catalogue of texts: a text for every key, the places filled in, the page's copy whole.
-#include "core/texts.h"
+#include "core/texts/texts.h"
 
 #include <gtest/gtest.h>
 

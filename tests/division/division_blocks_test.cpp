@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "core/decimal_text.h"
-#include "core/example.h"
+#include "core/decimal/decimal_text.h"
+#include "core/run/example.h"
 #include "support/middle_zero.h"
 #include "support/printed_number.h"
 

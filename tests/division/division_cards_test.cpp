@@ -4,10 +4,11 @@
 
 #include <set>
 
-#include "core/card_run.h"
-#include "core/decimal_text.h"
-#include "core/document.h"
-#include "core/run_rules.h"
+#include "core/decimal/decimal_text.h"
+#include "core/documents/card_documents.h"
+#include "core/documents/document.h"
+#include "core/run/card_run.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 #include "support/middle_zero.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/decimal_blocks.h"
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/dispatch_table.h"
 #include "generators/multiplication/multiplication_blocks.h"
 #include "support/draw_replay.h"

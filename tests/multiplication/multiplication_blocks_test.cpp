@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "core/decimal_blocks.h"
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
+#include "core/run/decimal_blocks.h"
 #include "support/draw_replay.h"
 #include "support/printed_number.h"
 

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/dispatch_table.h"
 #include "generators/multiplication/multiplication_blocks.h"
 #include "support/draw_replay.h"

@@ -92,5 +92,55 @@ TEST(AnswersTable, AClassOfThirtyOnOnePageEveryAnswerInItsRowAndColumn) {
   }
 }
 
+// A table longer than a page: every row once, on a page of its own within the margins, each
+// page's line naming the cards on it and "страница N из M", the heading on every page.
+TEST(AnswersTable, ALongerTableKeepsEveryRowInsideTheMarginsOnEveryPage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const int last : {45, 100}) {
+    SCOPED_TRACE(std::to_string(last) + " cards");
+    const SheetRun run = MakeRun(3, 2, 1, last, 8);
+    const SheetLayout layout(run.model, SheetSettings{});
+    const QString path = dir.filePath(QStringLiteral("table.pdf"));
+    ASSERT_TRUE(WritePdf(path, layout, SheetKind::kAnswersTable));
+    const auto pages = PdfWords(path);
+    ASSERT_GE(pages.size(), 2u);
+    std::map<QString, int> rows;  // "3.17" and the pages it is on
+    for (size_t page = 0; page < pages.size(); ++page) {
+      const QSizeF size = pages[page].size;
+      const QRectF area(kMargin, kMargin, size.width() - 2 * kMargin, size.height() - 2 * kMargin);
+      QStringList on_page;
+      QStringList line;
+      bool heading = false;
+      for (const auto& word : pages[page].words) {
+        if (word.box.bottom() <= area.top() + kTolerance) {
+          line.append(word.text);
+          continue;
+        }
+        EXPECT_TRUE(
+            area.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(word.box))
+            << "page " << page + 1 << ": " << word.text.toStdString() << " outside the margins";
+        if (word.text == QStringLiteral("Вариант")) heading = true;
+        static const QRegularExpression label(QStringLiteral("^3\\.\\d+$"));
+        if (label.match(word.text).hasMatch()) {
+          on_page.append(word.text);
+          ++rows[word.text];
+        }
+      }
+      EXPECT_TRUE(heading) << "no heading on page " << page + 1;
+      ASSERT_FALSE(on_page.isEmpty());
+      const QString joined = line.join(QLatin1Char(' '));
+      EXPECT_TRUE(joined.contains(QStringLiteral("карточки ") + on_page.front() +
+                                  QStringLiteral("–") + on_page.back()))
+          << joined.toStdString();
+      EXPECT_TRUE(
+          joined.endsWith(QStringLiteral("страница %1 из %2").arg(page + 1).arg(pages.size())))
+          << joined.toStdString();
+    }
+    EXPECT_EQ(rows.size(), static_cast<size_t>(last));
+    for (const auto& [label, count] : rows) EXPECT_EQ(count, 1) << label.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace dc::sheet::test

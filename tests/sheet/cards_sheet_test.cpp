@@ -149,17 +149,17 @@ TEST_P(CardsSheet, EveryCardWholeInItsCellOrTheSheetSaysItDoesNotFit) {
     const size_t last = std::min(first + cells.size() - 1, static_cast<size_t>(kCards));
     const QString joined = above.join(QLatin1Char(' '));
     const QString prefix = QString::number(action) + QLatin1Char('.');
-    EXPECT_TRUE(joined.contains(QString::fromUtf8(kActionNames[action - 1])))
-        << joined.toStdString();
-    EXPECT_TRUE(joined.contains(QString::fromUtf8(kLevelNames[level - 1]))) << joined.toStdString();
     const QString cards_named =
         first == last ? QStringLiteral("карточка %1%2").arg(prefix).arg(first)
                       : QStringLiteral("карточки %1%2–%1%3").arg(prefix).arg(first).arg(last);
-    EXPECT_TRUE(joined.contains(cards_named)) << joined.toStdString();
-    EXPECT_TRUE(
-        joined.endsWith(QStringLiteral("страница %1 из %2").arg(page + 1).arg(pages.size())))
-        << joined.toStdString();
-    EXPECT_EQ(joined.contains(run.key), key_on_cards) << joined.toStdString();
+    // The whole line, word for word: the set and the level by their own names, the cards, the
+    // key only where the cards carry it, the page.
+    QString expected_line = QString::fromUtf8(kActionNames[action - 1]) + QStringLiteral(" · ") +
+                            QString::fromUtf8(kLevelNames[level - 1]) + QStringLiteral(" · ") +
+                            cards_named;
+    if (key_on_cards) expected_line += QStringLiteral(" · ключ серии ") + run.key;
+    expected_line += QStringLiteral(" страница %1 из %2").arg(page + 1).arg(pages.size());
+    EXPECT_EQ(joined, expected_line);
   }
   EXPECT_EQ(as_needed, layout.CardsFit()) << "the sheet's word on the fit is not what is printed";
 }

@@ -1,5 +1,5 @@
 // The widths the sheets are laid out with are the typeface's own, as Qt reads the font file.
-#include "core/sheet_font.h"
+#include "sheet/plan/sheet_font.h"
 
 #include <gtest/gtest.h>
 

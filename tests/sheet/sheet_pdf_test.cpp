@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/texts.h"
+#include "core/texts/texts.h"
 #include "sheet_reading.h"
 #include "sheet_run.h"
 

@@ -6,14 +6,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/card_run.h"
-#include "core/document.h"
-#include "core/run_model.h"
-#include "core/run_rules.h"
-#include "core/series_key.h"
+#include "core/documents/card_documents.h"
+#include "core/documents/document.h"
+#include "core/run/card_run.h"
+#include "core/run/run_model.h"
+#include "core/series/series_key.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
-#include "sheet/sheet_layout.h"
-#include "sheet/sheet_pdf.h"
+#include "sheet/paint/sheet_layout.h"
+#include "sheet/paint/sheet_pdf.h"
 
 namespace dc::sheet::test {
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "key_dialog.h"
 #include "modal_answers.h"
 #include "shell_fixture.h"
 
@@ -113,6 +114,33 @@ TEST_F(MoodleExport, TheFileIsTheCommandLinesForTheKey) {
   EXPECT_EQ(asked.offers[0].proposed_name, QStringLiteral("АДсДД_1-7_средний_moodle.xml"));
   EXPECT_EQ(asked.offers[1].kind, FileKind::kGift);
   EXPECT_EQ(asked.offers[1].proposed_name, QStringLiteral("АДсДД_1-7_средний_gift.txt"));
+}
+
+// Cards of a key's series made alone are named after their own numbers, on both types, and
+// the file is the command line's for that key and those cards.
+TEST_F(MoodleExport, CardsOfASeriesAreNamedAfterTheirOwnNumbers) {
+  auto form = OpenWindow();
+  form->ActionButtons[6]->setChecked(true);
+  form->RadioButton9->click();
+  Generate(*form, 1, 30);
+  const QString key = KeyInStatus(*form);
+  ASSERT_FALSE(key.isEmpty());
+  EnterKey(*form, key);
+  Generate(*form, 17, 19);
+  ASSERT_TRUE(form->StatusText().startsWith(QStringLiteral("Готово: карточки 17–19 из серии 1–30")))
+      << form->StatusText().toStdString();
+  dialogs_.save_answers.push_back(Path(QStringLiteral("часть.txt")));
+  dialogs_.kind_answers.push_back(FileKind::kGift);
+  form->MoodleButton->click();
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors.front().toStdString();
+  const FakeDialogs::Question& asked = dialogs_.questions.back();
+  ASSERT_EQ(asked.offers.size(), 2u);
+  EXPECT_EQ(asked.offers[0].proposed_name, QStringLiteral("АДсДД_17-19_средний_moodle.xml"));
+  EXPECT_EQ(asked.offers[1].proposed_name, QStringLiteral("АДсДД_17-19_средний_gift.txt"));
+  const QByteArray gift = ReadFile(Path(QStringLiteral("часть.txt")));
+  EXPECT_TRUE(gift.contains("::Вариант 7.17, пример 1::"));
+  EXPECT_FALSE(gift.contains("::Вариант 7.16, пример"));
+  EXPECT_FALSE(gift.contains("::Вариант 7.20, пример"));
 }
 
 // In the standard save dialog the two types are offered, Moodle XML first; picking GIFT gives

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/document.h"
+#include "core/documents/document.h"
 
 class QTextDocument;
 class QPlainTextEdit;

@@ -7,7 +7,7 @@
 #include <QPrintDialog>
 #include <QRegularExpression>
 
-#include "core/file_names.h"
+#include "core/documents/file_names.h"
 #include "modal_answers.h"
 #include "pdf_tools.h"
 #include "print_dialog.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/document.h"
+#include "core/documents/document.h"
 #include "shell/saving.h"
 #include "support/small_disk.h"
 

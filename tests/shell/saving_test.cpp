@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <csignal>
 
-#include "core/rtf_writer.h"
+#include "core/documents/rtf_writer.h"
 #include "save/atomic_save.h"
 #include "shell_fixture.h"
 #include "support/killed_save.h"

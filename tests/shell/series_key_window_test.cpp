@@ -9,7 +9,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "core/rtf_writer.h"
+#include "core/documents/rtf_writer.h"
+#include "key_dialog.h"
 #include "modal_answers.h"
 #include "pane_lines.h"
 #include "shell/key_entry.h"
@@ -43,24 +44,6 @@ Shown Snapshot(const TForm1& form) {
           form.SpinEdit1->value(),
           form.SpinEdit2->value(),
           form.StatusText()};
-}
-
-// The teacher types the key into the dialog and confirms it.
-ModalAnswers::Answer TypeKey(const QString& text) {
-  return [text](QDialog& dialog) {
-    EXPECT_EQ(ShownTitle(dialog.windowTitle()), QStringLiteral("Карточки по ключу серии"));
-    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("KeyField"));
-    ASSERT_NE(field, nullptr);
-    field->setText(text);
-    ModalAnswers::Click(dialog, QDialogButtonBox::AcceptRole);
-  };
-}
-
-void EnterKey(TForm1& form, const QString& text) {
-  ModalAnswers user;
-  user.Then(TypeKey(text));
-  form.KeyButton->click();
-  EXPECT_TRUE(user.AllGiven());
 }
 
 // The lines from the one starting with `header` to the next empty one.

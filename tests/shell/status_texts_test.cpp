@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/run_session.h"
+#include "core/session/run_session.h"
 #include "shell_fixture.h"
 
 namespace dc::shell::test {

@@ -13,7 +13,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
-#include "core/descriptions.h"
+#include "core/texts/descriptions.h"
 #include "painted_texts.h"
 #include "pane_lines.h"
 #include "shell/about.h"

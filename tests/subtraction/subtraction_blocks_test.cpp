@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
 #include "subtraction/subtraction_expectations.h"
 #include "support/printed_number.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/dispatch_table.h"
 #include "generators/subtraction/subtraction_blocks.h"
 #include "support/draw_replay.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/run_context.h"
+#include "core/run/run_context.h"
 
 namespace dc::test {
 

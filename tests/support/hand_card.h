@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/card.h"
+#include "core/run/card.h"
 
 namespace dc::test {
 

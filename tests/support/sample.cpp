@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
 #include "generators/dispatch_table.h"
 
 namespace dc::test {

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/example.h"
-#include "core/run_context.h"
+#include "core/run/example.h"
+#include "core/run/run_context.h"
 #include "support/printed_number.h"
 #include "support/range_ends.h"
 

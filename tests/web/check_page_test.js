@@ -187,6 +187,46 @@ async function main() {
     await page.close();
   });
 
+  await check('cards of three and four digits open by their numbers, and marks that come back '
+    + 'after another card was asked for are dropped: the new card stays, its check works',
+  async () => {
+    const { key: wide } = nativeJsonLines(cli, 5, 3, 995, 1003, 4242);
+    const page = await openPage(browser, server.url + '#key=' + wide + '&card=999');
+    assert.strictEqual(await waitForCheck(page), 'card');
+    const card999 = nativeCard(cli, wide, 999);
+    const card1000 = nativeCard(cli, wide, 1000);
+    assert.strictEqual((await shownCard(page)).header, 'Вариант 5.999.');
+    assert.deepStrictEqual((await shownCard(page)).lines, card999.lines);
+    for (let round = 0; round < 10; ++round) {
+      const [from, to] = round % 2 === 0 ? [999, 1000] : [1000, 999];
+      const answers = (from === 999 ? card999 : card1000).answers;
+      await typeAnswers(page, answers);
+      // "Проверить", and another card asked for before the marks come back.
+      await page.evaluate((hash) => {
+        document.getElementById('check-submit').click();
+        document.getElementById('check').dataset.state = 'asked';
+        location.hash = hash;
+      }, '#key=' + wide + '&card=' + to);
+      assert.strictEqual(await waitForCheck(page), 'card', 'round ' + round);
+      const shown = await shownCard(page);
+      assert.strictEqual(shown.header, 'Вариант 5.' + to + '.', 'round ' + round);
+      assert.deepStrictEqual(shown.lines, (to === 999 ? card999 : card1000).lines);
+      // Nothing of the card before: no mark, no score, no word of a stopped engine.
+      await new Promise((resolve) => setTimeout(resolve, 150));
+      const marks = await marksShown(page);
+      assert.deepStrictEqual(marks.marks.filter((mark) => mark.mark !== ''), [], 'round ' + round);
+      assert.strictEqual(marks.score, '', 'round ' + round);
+      assert.strictEqual(await text(page, '#check-stopped'), '', 'round ' + round);
+    }
+    await goToHash(page, '#key=' + wide + '&card=1003');
+    const card1003 = nativeCard(cli, wide, 1003);
+    assert.strictEqual((await shownCard(page)).header, 'Вариант 5.1003.');
+    await typeAnswers(page, card1003.answers);
+    assert.strictEqual((await checkAnswers(page)).score, 'Верно 12 из 12');
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+
   await check('a key that cannot be read and a card outside the series are explained, with no '
     + 'card', async () => {
     const { key: later } = nativeJsonLines(cli, 3, 1, 5, 9, 777);

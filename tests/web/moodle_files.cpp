@@ -10,12 +10,12 @@
 #include <iostream>
 #include <string>
 
-#include "core/decimal_text.h"
-#include "core/file_names.h"
-#include "core/moodle_gift.h"
-#include "core/moodle_xml.h"
-#include "core/run_model.h"
-#include "core/run_rules.h"
+#include "core/decimal/decimal_text.h"
+#include "core/documents/file_names.h"
+#include "core/quiz/moodle_gift.h"
+#include "core/quiz/moodle_xml.h"
+#include "core/run/run_model.h"
+#include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
 
 namespace {

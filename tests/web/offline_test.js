@@ -15,7 +15,7 @@ const path = require('path');
 const { serveFolder } = require('./static_server.js');
 const { launchChromium, kChromium } = require('./browser.js');
 const { nativeJsonLines, nativeCard } = require('./native.js');
-const { checkRunner, openPage, runTests } = require('./page_driver.js');
+const { checkRunner, openPage, typeInto, runTests } = require('./page_driver.js');
 const {
   waitForCheck, goToHash, shownCard, typeAnswers, checkAnswers,
 } = require('./check_view.js');
@@ -158,6 +158,8 @@ async function main() {
     // The next visit gets the old version from the browser and finds the new one, which takes
     // over once it is kept whole; the old one is then gone. A card asked for on the old page
     // opens in the new version, the page loaded again, never under the old page.
+    // A teacher's page open on the old version too, whose engine will stop.
+    const teacher = await openPage(browser, server.url);
     const page = await openPage(browser, server.url);
     const replaced = async (previous) => {
       const names = await caches.keys();
@@ -172,6 +174,27 @@ async function main() {
     }
     assert.strictEqual(await version(page), '');
     assert.strictEqual(await goToHash(page, '#key=' + key + '&card=4'), 'card');
+    // The teacher's page, whose engine stops in a run once the new version has taken over,
+    // loads again rather than start the new version's engine under the old page.
+    await teacher.bringToFront();
+    await teacher.waitForFunction(() => PageVersion.replacedSinceLoad(),
+      { timeout: 30000, polling: 100 });
+    assert.strictEqual(await version(teacher), '');
+    const [worker] = teacher.workers();
+    await worker.evaluate(() => {
+      WebAssembly.Memory.prototype.grow = () => {
+        throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
+      };
+    });
+    await teacher.click('input[name="action"][value="1"]');
+    await teacher.waitForFunction(() => !document.getElementById('make').disabled);
+    await typeInto(teacher, '#last', 9999);
+    const reloaded = teacher.waitForNavigation({ timeout: 30000 });
+    await teacher.keyboard.press('Enter');
+    await reloaded;
+    assert.strictEqual(await version(teacher), '2');
+    assert.strictEqual(await teacher.evaluate(() => PageVersion.replacedSinceLoad()), false);
+    await teacher.close();
     assert.deepStrictEqual((await shownCard(page)).lines, nativeCard(cli, key, 4).lines);
     assert.strictEqual(await version(page), '2');
     assert.notStrictEqual(assertKeepsSite(await keptFiles(page), site), old);

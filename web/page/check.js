@@ -168,19 +168,25 @@
 
   // The check button: the engine marks every field. Should it fail, a fresh one opens the card
   // again, and the pupil checks once more with the answers as typed.
+  // Marks that come back after another card was asked for belong to a card no longer shown:
+  // they are dropped, and so is a failure of theirs.
   async function markAnswers(event) {
     event.preventDefault();
     if (!open) return;
+    const asked = opening;
+    const card = open;
     $('check-stopped').textContent = '';
     let answer;
     try {
       answer = await (await theEngine()).markCard(typedAnswers());
     } catch (error) {
+      if (asked !== opening) return;
       dropEngine();
-      await (await theEngine()).checkCard(open.key, cardNumber(open.card));
+      await (await theEngine()).checkCard(card.key, cardNumber(card.card));
       $('check-stopped').textContent = texts['check.stopped'];
       return;
     }
+    if (asked !== opening) return;
     if (answer.ok) {
       showMarks(answer);
       setState('marked');

@@ -56,10 +56,17 @@
     };
   }
 
+  // A new version of the page that took over since this one was loaded would start its own
+  // engine under this page's script: the page loads again instead, and the choices it keeps
+  // in the browser come back with it.
   async function restart(error) {
     if (restarting) return;
     restarting = true;
     engine.terminate();
+    if (window.PageVersion && window.PageVersion.replacedSinceLoad()) {
+      location.reload();
+      return;
+    }
     engine = connectEngine();
     busy = false;
     try {

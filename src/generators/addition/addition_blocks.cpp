@@ -1,7 +1,7 @@
 #include "generators/addition/addition_blocks.h"
 
-#include "core/decimal_blocks.h"
-#include "core/example.h"
+#include "core/run/decimal_blocks.h"
+#include "core/run/example.h"
 
 namespace dc {
 namespace {

@@ -1,7 +1,7 @@
 // Addition set, kinds 1 to 6: a sum of 1, whole sums, sums below or just above 1, a fraction
 // plus zero and a fraction plus a whole number.
-#include "core/decimal_blocks.h"
-#include "core/example.h"
+#include "core/run/decimal_blocks.h"
+#include "core/run/example.h"
 #include "generators/addition/addition_blocks.h"
 #include "generators/addition/addition_generators.h"
 

@@ -1,7 +1,7 @@
 // Addition set, kinds 7 to 12: different and equal numbers of places, reducible sums, operands
 // of equal length and small fractions with zeros after the comma.
-#include "core/decimal_blocks.h"
-#include "core/example.h"
+#include "core/run/decimal_blocks.h"
+#include "core/run/example.h"
 #include "generators/addition/addition_blocks.h"
 #include "generators/addition/addition_generators.h"
 

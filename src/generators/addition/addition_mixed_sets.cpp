@@ -1,7 +1,7 @@
 // The additions of the addition-and-subtraction set (kinds 1 to 3) and of the all-actions set
 // (kinds 1 to 3). Each lets the card number choose between two themes of the addition set.
-#include "core/decimal_blocks.h"
-#include "core/example.h"
+#include "core/run/decimal_blocks.h"
+#include "core/run/example.h"
 #include "generators/addition/addition_blocks.h"
 #include "generators/addition/addition_generators.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/decimal_blocks.h"
-#include "core/decimal_text.h"
+#include "core/decimal/decimal_text.h"
+#include "core/run/decimal_blocks.h"
 
 namespace dc {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 
 namespace dc {
 namespace {

@@ -1,6 +1,6 @@
 // Division set, kinds 1 to 6: zero, one and the number itself as quotients, a whole number
 // divided by a whole number, one divided by a fraction and a whole number divided by a fraction.
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/division/division_blocks.h"
 #include "generators/division/division_generators.h"
 #include "generators/multiplication/multiplication_blocks.h"

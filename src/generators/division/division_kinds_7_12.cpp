@@ -1,7 +1,7 @@
 // Division set, kinds 7 to 12: a fraction divided by a whole number of one or two digits, a
 // fraction divided by a fraction with a whole or a fractional quotient, and divisions by a
 // positive or a negative power of ten.
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/division/division_blocks.h"
 #include "generators/division/division_branches.h"
 #include "generators/division/division_generators.h"

@@ -1,7 +1,7 @@
 // The divisions of the multiplication-and-division set (kinds 7 to 12) and of the all-actions
 // set (kinds 10 to 12) that are not taken unchanged from the division set: each lets the card
 // number choose among the themes of the division set.
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/division/division_blocks.h"
 #include "generators/division/division_branches.h"
 #include "generators/division/division_generators.h"

@@ -1,6 +1,6 @@
 #include "generators/multiplication/multiplication_blocks.h"
 
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 
 namespace dc {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/run_context.h"
+#include "core/run/run_context.h"
 
 namespace dc {
 

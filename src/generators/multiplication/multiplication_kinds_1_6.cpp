@@ -1,7 +1,7 @@
 // Multiplication set, kinds 1 to 6: a fraction times 0 or 1, fractions below and above 1 times
 // whole numbers, and two fractions whose product keeps all its decimal places.
-#include "core/decimal_blocks.h"
-#include "core/example.h"
+#include "core/run/decimal_blocks.h"
+#include "core/run/example.h"
 #include "generators/multiplication/multiplication_blocks.h"
 #include "generators/multiplication/multiplication_generators.h"
 #include "generators/multiplication/multiplication_recipes.h"

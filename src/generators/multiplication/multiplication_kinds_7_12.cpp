@@ -1,7 +1,7 @@
 // Multiplication set, kinds 7 to 12: products that lose decimals to trailing zeros, whole
 // products, and products with negative and positive powers of ten.
-#include "core/decimal_blocks.h"
-#include "core/example.h"
+#include "core/run/decimal_blocks.h"
+#include "core/run/example.h"
 #include "generators/multiplication/multiplication_blocks.h"
 #include "generators/multiplication/multiplication_generators.h"
 #include "generators/multiplication/multiplication_recipes.h"

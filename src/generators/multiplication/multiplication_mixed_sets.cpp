@@ -1,8 +1,8 @@
 // The multiplications of the multiplication-and-division set (kinds 1 to 6) and of the
 // all-actions set (kinds 7 to 9) that are not generators of the multiplication set: each lets
 // the card number choose among recipes of that set.
-#include "core/decimal_blocks.h"
-#include "core/example.h"
+#include "core/run/decimal_blocks.h"
+#include "core/run/example.h"
 #include "generators/multiplication/multiplication_generators.h"
 #include "generators/multiplication/multiplication_recipes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/run_context.h"
+#include "core/run/run_context.h"
 
 namespace dc {
 

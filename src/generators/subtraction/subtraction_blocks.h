@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/decimal_blocks.h"
-#include "core/run_context.h"
+#include "core/run/decimal_blocks.h"
+#include "core/run/run_context.h"
 
 namespace dc {
 

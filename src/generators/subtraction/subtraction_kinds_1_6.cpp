@@ -1,6 +1,6 @@
 // Subtraction set, kinds 1 to 6: zero subtracted, whole results (not) divisible by 10, a fraction
 // taken from a whole number, and operands with different numbers of places.
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/subtraction/subtraction_blocks.h"
 #include "generators/subtraction/subtraction_generators.h"
 

@@ -1,7 +1,7 @@
 // Subtraction set, kinds 7 to 12: equal places with a full or a shorter result, long operands of
 // the same length, a subtrahend with more places on small whole parts, a whole number taken from a
 // fraction, and a zero result.
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/subtraction/subtraction_blocks.h"
 #include "generators/subtraction/subtraction_generators.h"
 

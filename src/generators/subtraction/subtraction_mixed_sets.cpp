@@ -1,7 +1,7 @@
 // The subtractions of the addition-and-subtraction set (kinds 7 to 12) and of the all-actions set
 // (kinds 4 to 6). With fewer subtraction positions per card, each lets the card number (and
 // sometimes the position) choose between two or three themes of the subtraction set.
-#include "core/decimal_blocks.h"
+#include "core/run/decimal_blocks.h"
 #include "generators/subtraction/subtraction_blocks.h"
 #include "generators/subtraction/subtraction_generators.h"
 
