@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "cli/cli_app.h"
 #include "cli_runner.h"
@@ -22,9 +23,19 @@ std::vector<std::string> RunArgs(const std::vector<std::string>& more) {
   return args;
 }
 
+// The controls of bidirectional text in UTF-8: ALM (U+061C), LRM and RLM (U+200E, U+200F),
+// the embeddings and overrides (U+202A..U+202E) and the isolates (U+2066..U+2069).
+const std::vector<std::string> kBidiControls = {
+    "\xd8\x9c",     "\xe2\x80\x8e", "\xe2\x80\x8f", "\xe2\x80\xaa", "\xe2\x80\xab", "\xe2\x80\xac",
+    "\xe2\x80\xad", "\xe2\x80\xae", "\xe2\x81\xa6", "\xe2\x81\xa7", "\xe2\x81\xa8", "\xe2\x81\xa9"};
+
 // True when the text holds a byte a terminal takes as a control: C0 (but the final line end),
-// DEL, or C1, either as a byte of its own or UTF-8 encoded (0xC2 0x80..0x9F).
+// DEL, or C1, either as a byte of its own or UTF-8 encoded (0xC2 0x80..0x9F); or a control of
+// bidirectional text, which turns the rest of a line around.
 bool HasControlBytes(const std::string& text) {
+  for (const std::string& control : kBidiControls) {
+    if (text.find(control) != std::string::npos) return true;
+  }
   for (size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     const auto before = i == 0 ? 0 : static_cast<unsigned char>(text[i - 1]);
@@ -79,6 +90,48 @@ TEST(CliMessages, ControlBytesInAnArgumentAreShownEscaped) {
        "a\xc2\xa0"
        "b"},
       {"Cyrillic stays as it is", RunArgs({"--format", "пдф"}), "«пдф»"},
+      {"right-to-left override",
+       RunArgs({"--format",
+                "a\xe2\x80\xae"
+                "ftr"}),
+       "a\\xe2\\x80\\xaeftr"},
+      {"the first embedding",
+       RunArgs({"--format",
+                "a\xe2\x80\xaa"
+                "b"}),
+       "a\\xe2\\x80\\xaab"},
+      {"the first isolate",
+       RunArgs({"--format",
+                "a\xe2\x81\xa6"
+                "b"}),
+       "a\\xe2\\x81\\xa6b"},
+      {"the last isolate",
+       RunArgs({"--format",
+                "a\xe2\x81\xa9"
+                "b"}),
+       "a\\xe2\\x81\\xa9b"},
+      {"left-to-right and right-to-left marks",
+       RunArgs({"--format",
+                "a\xe2\x80\x8e\xe2\x80\x8f"
+                "b"}),
+       "a\\xe2\\x80\\x8e\\xe2\\x80\\x8fb"},
+      {"Arabic letter mark",
+       RunArgs({"--format",
+                "a\xd8\x9c"
+                "b"}),
+       "a\\xd8\\x9cb"},
+      {"just past the overrides stays",
+       RunArgs({"--format",
+                "a\xe2\x80\xaf"
+                "b"}),
+       "a\xe2\x80\xaf"
+       "b"},
+      {"just past the isolates stays",
+       RunArgs({"--format",
+                "a\xe2\x81\xaa"
+                "b"}),
+       "a\xe2\x81\xaa"
+       "b"},
   };
   for (const auto& c : cases) {
     const CliResult result = RunTool(c.args);
@@ -111,6 +164,30 @@ TEST(CliMessages, AnOutputFolderThatCannotBeUsedIsToldWhy) {
         << c.what;
   }
   EXPECT_EQ(Snapshot(folder.path()), (FolderSnapshot{{"notes.txt", "a file"}}));
+}
+
+// A folder whose name holds a right-to-left override is listed with the override escaped: shown
+// raw, it would turn the rest of the line around, so that the name of a file reads as another's
+// ("урок_ответы.rtf" ending in "ftr.").
+TEST(CliMessages, BidirectionalControlsInTheOutputFolderAreShownEscaped) {
+  TempFolder folder;
+  for (const std::string& control : kBidiControls) {
+    SCOPED_TRACE(control);
+    const fs::path out = folder.path() / ("5Б" + control + "класс");
+    std::string shown = folder / "5Б";
+    for (const char byte : control) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      const auto value = static_cast<unsigned char>(byte);
+      shown += std::string("\\x") + kHex[value >> 4] + kHex[value & 0xF];
+    }
+    shown += "класс";
+    const CliResult saved = RunTool(RunArgs({"--format", "rtf", "--out", out.string()}));
+    ASSERT_EQ(saved.status, kExitOk) << saved.err;
+    EXPECT_EQ(saved.out,
+              shown + "/СДД_1-1_простой_примеры.rtf\n" + shown + "/СДД_1-1_простой_ответы.rtf\n");
+    std::istringstream lines(saved.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_FALSE(HasControlBytes(line)) << line;
+  }
 }
 
 // A folder name with a line end or an escape in it is listed on one line, escaped as the error

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,8 @@
 
 #include "cli_runner.h"
 #include "core/series/series_key.h"
+#include "support/font_config.h"
+#include "support/killed_save.h"
 #include "support/pdf_words.h"
 
 namespace dc::cli {
@@ -256,6 +259,77 @@ TEST_F(CliPdf, PairIsSavedWholeOrNotAtAll) {
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(IsOneErrorLine(result.err)) << result.err;
   EXPECT_EQ(Snapshot(folder_.path()), before);
+}
+
+// Saves of one set, each by a run of the program of its own, are the same bytes: the files hold
+// no date and their objects (the two faces of the typeface too, which Qt keeps in an order that
+// changes from process to process) come in the same order, so that `cmp` tells whether two
+// copies are one set. Ten runs: an order left to chance would differ in one of them.
+TEST_F(CliPdf, SavesOfOneSetAreTheSameBytes) {
+  constexpr int kRuns = 10;
+  std::map<std::string, std::string> first;
+  for (int run = 0; run < kRuns; ++run) {
+    TempFolder folder;
+    const CliResult result = RunProgramWithoutDisplay(
+        {"--set", "7", "--level", "2", "--from", "1", "--to", "2", "--seed", "5", "--format",
+         "pdf", "--out", folder.path().string(), "--answers", "table"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const char* name : {"АДсДД_1-2_средний_примеры.pdf", "АДсДД_1-2_средний_ответы.pdf"}) {
+      const std::string bytes = ReadFile(folder.path() / name);
+      if (run == 0) {
+        first[name] = bytes;
+        const CliResult info = RunCommand({"pdfinfo", folder / name});
+        ASSERT_EQ(info.status, 0) << info.err;
+        EXPECT_EQ(info.out.find("CreationDate"), std::string::npos) << info.out;
+        EXPECT_NE(info.out.find("Pages:"), std::string::npos) << info.out;
+      } else {
+        EXPECT_TRUE(bytes == first[name]) << name << " of run " << run << " differs";
+      }
+    }
+    if (HasFailure()) break;
+  }
+}
+
+// The sheets are laid out with the widths of Liberation Serif. Without that typeface (not
+// installed, or its files unreadable though listed) the program draws nothing in another one:
+// it says why, exit status 1, and the old pair stays as it was.
+TEST_F(CliPdf, WithoutItsTypefaceNothingIsDrawnInAnother) {
+  const std::string told =
+      "decimal-cards-cli: Листы не нарисованы: шрифт Liberation Serif, по которому они размечены, "
+      "не установлен или не читается (пакет fonts-liberation2). Другим шрифтом строки вышли бы за "
+      "свои места.\n";
+  // Another user must be able to save here, so that only the typeface stops the save.
+  fs::permissions(folder_.path(), fs::perms::all);
+  WriteFile(folder_ / kCardsName, "old cards");
+  WriteFile(folder_ / kAnswersName, "old answers");
+  const FolderSnapshot before = Snapshot(folder_.path());
+  std::string not_possible;
+  for (const auto typeface :
+       {test::FontConfig::SheetTypeface::kMissing, test::FontConfig::SheetTypeface::kUnreadable}) {
+    const bool missing = typeface == test::FontConfig::SheetTypeface::kMissing;
+    SCOPED_TRACE(missing ? "not installed" : "unreadable");
+    const test::FontConfig fonts(typeface);
+    if (!fonts.ready()) {
+      not_possible += fonts.reason();
+      continue;
+    }
+    const test::ScopedVariable config("FONTCONFIG_FILE", fonts.file());
+    if (missing) {
+      const CliResult result = RunProgramWithoutDisplay(PdfArgs(folder_.path()));
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.err, told);
+    } else {
+      // Root reads any file: a user who is not reads none of the typeface's.
+      const int outcome = test::AsUser(65534, [&] {
+        const CliResult result = RunProgramWithoutDisplay(PdfArgs(folder_.path()));
+        std::cerr << result.err;
+        return result.status == 1 && result.err == told ? 0 : 1;
+      });
+      EXPECT_EQ(outcome, 0);
+    }
+    EXPECT_EQ(Snapshot(folder_.path()), before);
+  }
+  if (!not_possible.empty()) GTEST_SKIP() << "not possible here: " << not_possible;
 }
 
 // The text, jsonl and rtf runs never load Qt: the program does not link it.
