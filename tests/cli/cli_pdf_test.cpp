@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -271,8 +271,8 @@ TEST_F(CliPdf, SavesOfOneSetAreTheSameBytes) {
   for (int run = 0; run < kRuns; ++run) {
     TempFolder folder;
     const CliResult result = RunProgramWithoutDisplay(
-        {"--set", "7", "--level", "2", "--from", "1", "--to", "2", "--seed", "5", "--format",
-         "pdf", "--out", folder.path().string(), "--answers", "table"});
+        {"--set", "7", "--level", "2", "--from", "1", "--to", "2", "--seed", "5", "--format", "pdf",
+         "--out", folder.path().string(), "--answers", "table"});
     ASSERT_EQ(result.status, 0) << result.err;
     for (const char* name : {"АДсДД_1-2_средний_примеры.pdf", "АДсДД_1-2_средний_ответы.pdf"}) {
       const std::string bytes = ReadFile(folder.path() / name);

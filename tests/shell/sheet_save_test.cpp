@@ -6,13 +6,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <iostream>
 
 #include "modal_answers.h"
 #include "pdf_tools.h"
 #include "shell/recent_folder.h"
 #include "shell/sheet_preview.h"
 #include "shell_fixture.h"
+#include "support/font_config.h"
 #include "support/small_disk.h"
 
 namespace dc::shell::test {
@@ -151,6 +156,72 @@ TEST_F(SheetSave, OnAFullDiskTheOldPairStaysWhole) {
   EXPECT_EQ(ReadFile(answers), old_answers);
   EXPECT_EQ(Entries(disk), (QStringList{QStringLiteral("filler"), QStringLiteral("урок_ответы.pdf"),
                                         QStringLiteral("урок_примеры.pdf")}));
+}
+
+// The pair the preview saves is, byte for byte, the pair the command line writes for the same
+// key and choices: one writer, and bytes that depend on the sheets alone (no date, no order
+// left to chance), on a second save as on the first.
+TEST_F(SheetSave, ThePairIsTheCommandLinesByteForByte) {
+  auto form = OpenWindow();
+  form->ActionButtons[6]->setChecked(true);
+  Generate(*form, 1, 12);
+  const QString key = KeyInStatus(*form);
+  ASSERT_FALSE(key.isEmpty());
+  QTemporaryDir cli_out;
+  ASSERT_TRUE(cli_out.isValid());
+  QProcess cli;
+  cli.start(QStringLiteral(DC_CLI_PROGRAM),
+            {QStringLiteral("--key"), key, QStringLiteral("--format"), QStringLiteral("pdf"),
+             QStringLiteral("--out"), cli_out.path()});
+  ASSERT_TRUE(cli.waitForFinished(60000));
+  ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+  const QString cards = QStringLiteral("АДсДД_1-12_простой_примеры.pdf");
+  const QString answers = QStringLiteral("АДсДД_1-12_простой_ответы.pdf");
+  const QByteArray cli_cards = ReadFile(cli_out.filePath(cards));
+  const QByteArray cli_answers = ReadFile(cli_out.filePath(answers));
+  ASSERT_GT(cli_cards.size(), 10000);
+
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE("save " + std::to_string(save));
+    SheetPreview* preview = OpenSheets(*form);
+    ASSERT_NE(preview, nullptr);
+    dialogs_.questions.clear();
+    dialogs_.save_answers = {Path(cards)};
+    preview->SavePdfButton->click();
+    ASSERT_TRUE(dialogs_.errors.empty());
+    EXPECT_TRUE(ReadFile(Path(cards)) == cli_cards);
+    EXPECT_TRUE(ReadFile(Path(answers)) == cli_answers);
+  }
+}
+
+// Without the typeface the sheets are laid out with (Liberation Serif not installed), the
+// preview neither saves nor prints them in another: it says why, asks for no printer, and
+// writes nothing. The window runs in a process of its own whose fonts lack the typeface.
+TEST_F(SheetSave, WithoutItsTypefaceNothingIsSavedOrPrinted) {
+  const ::dc::test::FontConfig fonts(::dc::test::FontConfig::SheetTypeface::kMissing);
+  ASSERT_TRUE(fonts.ready()) << fonts.reason();
+  const ::dc::test::ScopedVariable config("FONTCONFIG_FILE", fonts.file());
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const QString told = QStringLiteral(
+      "Листы не нарисованы: шрифт Liberation Serif, по которому они размечены, не установлен или "
+      "не читается (пакет fonts-liberation2). Другим шрифтом строки вышли бы за свои места.");
+  const auto save_and_print = [&] {
+    auto form = OpenWindow();
+    Generate(*form, 1, 6);
+    SheetPreview* preview = OpenSheets(*form);
+    dialogs_.save_answers = {Path(QStringLiteral("урок_примеры.pdf"))};
+    preview->SavePdfButton->click();
+    dialogs_.print_file = Path(QStringLiteral("печать.pdf"));
+    preview->PrintButton->click();
+    const bool told_twice = dialogs_.errors == std::vector<QString>{told, told};
+    const bool nothing_written = Entries(dir_.path()) == QStringList{QStringLiteral("config")};
+    std::cerr << "errors: " << dialogs_.errors.size() << ", printer asked "
+              << dialogs_.printer_questions
+              << " times, files: " << Entries(dir_.path()).join(QStringLiteral(", ")).toStdString()
+              << "\n";
+    std::_Exit(told_twice && nothing_written && dialogs_.printer_questions == 0 ? 0 : 1);
+  };
+  EXPECT_EXIT(save_and_print(), ::testing::ExitedWithCode(0), "");
 }
 
 // After "Сохранить PDF" the next save dialog opens in the folder the sheets were saved into,
