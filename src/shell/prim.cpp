@@ -108,6 +108,7 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
+  RemoveSettingsLeftovers(settings_path_);
   const Settings settings = LoadSettings(settings_path_);
   // The values read stand until a control is set: an action set the buttons do not have
   // stays chosen, and is written back at close.

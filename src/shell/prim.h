@@ -4,8 +4,9 @@
 // keeps too: the choices, the key in force, the run shown. The controls show the session; the
 // handlers tell it what the teacher did and show what it decided.
 //
-//   FormCreate          the choices of the settings file (settings.h) into the session; the
-//                       general description (core/texts/descriptions.h) in the cards pane.
+//   FormCreate          what a killed write of the settings file left, removed; the choices of
+//                       the settings file (settings.h) into the session; the general
+//                       description (core/texts/descriptions.h) in the cards pane.
 //   RadioButton1Click   an action set: the session drops its key and its run; the set's kinds.
 //   RadioButton8Click,  a level: the session drops its key.
 //   9.., 10..

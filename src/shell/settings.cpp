@@ -1,6 +1,8 @@
 #include "shell/settings.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "shell/profile_text.h"
 
@@ -25,6 +29,45 @@ constexpr std::string_view kEndSection = "EndNumber";
 constexpr std::string_view kEndKey = "ENumber";
 constexpr std::string_view kLevelSection = "TypNumber";
 constexpr std::string_view kLevelKey = "TNumber";
+
+// The settings file's folder, locked while a process replaces the file or removes what a
+// killed replacement left, so that one never takes the other's temporary file for a leftover.
+// The lock is taken on the folder itself: no lock file.
+class SettingsFolderLock {
+ public:
+  explicit SettingsFolderLock(const QString& folder)
+      : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~SettingsFolderLock() {
+    if (fd_ < 0) return;
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+  }
+  SettingsFolderLock(const SettingsFolderLock&) = delete;
+  SettingsFolderLock& operator=(const SettingsFolderLock&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The temporary file Qt writes the new settings into before it takes the settings file's name:
+// that name, a dot, and six letters or digits.
+bool IsTemporaryName(std::string_view entry, std::string_view settings_name) {
+  constexpr size_t kRandomLength = 6;
+  if (entry.size() != settings_name.size() + 1 + kRandomLength ||
+      !entry.starts_with(settings_name) || entry[settings_name.size()] != '.') {
+    return false;
+  }
+  for (const char c : entry.substr(settings_name.size() + 1)) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -182,8 +225,38 @@ std::optional<std::string> ReadSettingsText(const QString& path) {
   return bytes;
 }
 
+void RemoveSettingsLeftovers(const QString& path) {
+  const QFileInfo settings(path);
+  const SettingsFolderLock lock(settings.absolutePath());
+  if (lock.fd() < 0) return;
+  const int listing_fd = ::openat(lock.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing_fd < 0) return;
+  DIR* listing = ::fdopendir(listing_fd);
+  if (listing == nullptr) {
+    ::close(listing_fd);
+    return;
+  }
+  const QByteArray name = QFile::encodeName(settings.fileName());
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (IsTemporaryName(entry->d_name, std::string_view(name.constData(), name.size()))) {
+      leftovers.emplace_back(entry->d_name);
+    }
+  }
+  ::closedir(listing);
+  // Only the user's own regular files: never a link, nor another user's file.
+  for (const std::string& leftover : leftovers) {
+    struct stat st {};
+    if (::fstatat(lock.fd(), leftover.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+      ::unlinkat(lock.fd(), leftover.c_str(), 0);
+    }
+  }
+}
+
 void ReplaceSettingsText(const QString& path, std::string_view text) {
   QDir().mkpath(QFileInfo(path).absolutePath());
+  const SettingsFolderLock lock(QFileInfo(path).absolutePath());
   QSaveFile file(path);
   // Unbuffered, so that a short write (a full disk) shows up at once.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;

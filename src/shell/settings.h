@@ -55,8 +55,15 @@ void SaveSettings(const QString& path, const Settings& settings);
 // The whole settings file, read as LoadSettings reads it: empty when there is none, nothing
 // when it is there but cannot be read.
 std::optional<std::string> ReadSettingsText(const QString& path);
-// Replaces the settings file by `text` in one step (its folder made when missing); a failure
-// leaves the old file whole.
+// Replaces the settings file by `text` in one step (its folder made when missing), through a
+// temporary file beside it (`decimal-cards.INI.XXXXXX`); a failure leaves the old file whole.
+// Replacements by several windows at once take turns, under a lock on the folder.
 void ReplaceSettingsText(const QString& path, std::string_view text);
+
+// Removes the temporary files a replacement of the settings file left when the program was
+// killed in the middle of it: the user's own regular files named like the settings file with a
+// dot and six letters or digits. Called at start; it waits while another window replaces the
+// file, so that its temporary file is never taken for a leftover.
+void RemoveSettingsLeftovers(const QString& path);
 
 }  // namespace dc::shell
