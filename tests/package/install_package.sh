@@ -92,10 +92,40 @@ else
     fail "man finds no Russian page of decimal-cards"
 fi
 
-echo "--- the installed window, started offscreen and closed by SIGTERM"
+echo "--- the menu entry's command: the installed window, started offscreen, closed by SIGTERM"
+# The command as a desktop runs it (Desktop Entry Specification): the Exec line of the installed
+# entry split into words, its double quotes honoured, field codes such as %f dropped, the
+# program looked up on the PATH a desktop session has.
+desktop=/usr/share/applications/decimal-cards.desktop
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$desktop" | head -n 1)
+command_words=()
+if [ -z "$exec_line" ]; then
+  fail "$desktop has no Exec line"
+elif ! mapfile -t command_words < <(xargs -n 1 printf '%s\n' <<< "$exec_line"); then
+  fail "the Exec line of $desktop cannot be split into words: $exec_line"
+fi
+words=()
+for word in "${command_words[@]}"; do
+  case "$word" in
+    %[fFuUick]) ;;
+    *) words+=("${word//%%/%}") ;;
+  esac
+done
+program=
+if [ "${#words[@]}" -gt 0 ]; then
+  program=$(PATH=/usr/local/bin:/usr/bin:/bin command -v "${words[0]}" || true)
+fi
+if [ -z "$program" ]; then
+  fail "the menu entry's command '$exec_line' names no program on the PATH"
+  words=(/usr/bin/decimal-cards)
+elif [ "$(realpath "$program")" != /usr/bin/decimal-cards ]; then
+  fail "the menu entry starts $program, not the installed window /usr/bin/decimal-cards"
+elif ! grep -qx /usr/bin/decimal-cards "$work/files"; then
+  fail "/usr/bin/decimal-cards, which the menu entry starts, is no file of the package"
+fi
 mkdir -p "$work/home/.config"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \
-  /usr/bin/decimal-cards > "$work/window.log" 2>&1 &
+  "${words[@]}" > "$work/window.log" 2>&1 &
 window_pid=$!
 # SIGTERM goes once the window listens for it (bit 15 of the caught-signals mask), however long
 # a busy machine takes to start it; a window that ends first is a failure of its own. The
