@@ -1,14 +1,14 @@
-// The sheets for cutting of 9999 cards (about 1,700 pages of cards and 1,000 of answers) as
-// two PDF files, against the RTF pair of the same run, measured side by side in one run. The
-// counters give the median time of each side, their ratio, and the peak memory of the real
-// command line writing each pair.
+// The sheets for cutting of 9999 cards (about 1,700 pages of cards and 1,000 of answers) saved
+// as two PDF files, against the RTF pair of the same run saved the same way, measured side by
+// side in one run. The counters give the median time of each side, their ratio, and the peak
+// memory of the real command line writing each pair (the PDF pair streams into its files: its
+// peak is what Qt takes to start, and the run's cards).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
@@ -24,6 +24,7 @@
 #include "core/run/run_model.h"
 #include "core/session/run_rules.h"
 #include "generators/dispatch_table.h"
+#include "save/atomic_save.h"
 #include "sheet/paint/sheet_layout.h"
 #include "sheet/paint/sheet_pdf.h"
 
@@ -40,33 +41,49 @@ CardRunRequest Request(int action, int level) {
   return request;
 }
 
-// The RTF pair, as the command line makes it: written while the run goes.
+// A folder of its own for the files a pair is saved into, emptied after each pair.
+fs::path BenchFolder() {
+  return fs::temp_directory_path() / ("dc_sheet_bench_files_" + std::to_string(::getpid()));
+}
+
+size_t FolderBytes(const fs::path& folder) {
+  size_t bytes = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) bytes += fs::file_size(entry.path());
+  fs::remove_all(folder);
+  return bytes;
+}
+
+// The RTF pair, as the command line makes it: written while the run goes, then saved.
 size_t RtfPair(int action, int level) {
   RunContext ctx;
   RtfDocument cards;
   RtfDocument answers;
   RunCards(Request(action, level), ctx, cards, answers);
-  size_t bytes = 0;
-  for (const auto piece : cards.Finish().Pieces()) bytes += piece.size();
-  for (const auto piece : answers.Finish().Pieces()) bytes += piece.size();
-  return bytes;
+  save::AtomicSave save(BenchFolder().string());
+  if (save.Stage("cards.rtf", cards.Finish().Pieces()) ||
+      save.Stage("answers.rtf", answers.Finish().Pieces()) || save.Publish()) {
+    return 0;
+  }
+  return FolderBytes(BenchFolder());
 }
 
-// The PDF pair: the run into documents, then both sheets painted into memory.
+// The PDF pair, as the command line and the window's sheets make it: the run, then both sheets
+// painted straight into the files of the save by the one PDF-pair writer.
 size_t PdfPair(int action, int level, int* pages) {
   RunContext ctx;
   const CardRun run = MakeCardRun(Request(action, level), ctx);
   const sheet::SheetLayout layout(run, sheet::SheetSettings{});
-  size_t bytes = 0;
-  for (const auto kind : {sheet::SheetKind::kCards, sheet::SheetKind::kAnswers}) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    sheet::WriteSheetPdf(buffer, layout, kind, QStringLiteral("bench"));
-    bytes += static_cast<size_t>(buffer.data().size());
-  }
+  save::AtomicSave save(BenchFolder().string());
+  const sheet::PdfPairOutcome written = sheet::WritePdfPair(
+      layout, sheet::SheetKind::kAnswers,
+      [&](sheet::PairFile file, const save::AtomicSave::Writer& write) {
+        return save.StageStream(file == sheet::PairFile::kCards ? "cards.pdf" : "answers.pdf",
+                                write);
+      });
+  if (!written.Written() || save.Publish()) return 0;
   *pages =
       layout.PageCount(sheet::SheetKind::kCards) + layout.PageCount(sheet::SheetKind::kAnswers);
-  return bytes;
+  return FolderBytes(BenchFolder());
 }
 
 double Seconds(const std::function<void()>& work) {

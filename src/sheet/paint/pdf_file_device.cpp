@@ -12,6 +12,8 @@ namespace {
 constexpr qsizetype kHeadLimit = 8192;
 constexpr std::string_view kDateKey = "/CreationDate (";
 constexpr std::string_view kDictionaryEnd = ">>";
+// Qt writes a PDF in many small pieces: they go to the file in blocks of this size.
+constexpr qsizetype kBlockSize = 64 * 1024;
 
 }  // namespace
 
@@ -25,6 +27,8 @@ PdfFileDevice::~PdfFileDevice() {
 
 int PdfFileDevice::Finish() {
   ReleaseHead();
+  Put(block_.constData(), static_cast<size_t>(block_.size()));
+  block_.resize(0);
   return error_;
 }
 
@@ -44,8 +48,9 @@ void PdfFileDevice::ReleaseHead() {
     const qsizetype end = head_.indexOf(')', key + static_cast<qsizetype>(kDateKey.size()));
     if (end > key) head_.replace(key, end + 1 - key, QByteArray(end + 1 - key, ' '));
   }
-  Put(head_.constData(), static_cast<size_t>(head_.size()));
+  block_ = std::move(head_);
   head_ = QByteArray();
+  block_.reserve(kBlockSize);
 }
 
 qint64 PdfFileDevice::writeData(const char* data, qint64 size) {
@@ -56,7 +61,11 @@ qint64 PdfFileDevice::writeData(const char* data, qint64 size) {
       ReleaseHead();
     }
   } else {
-    Put(data, static_cast<size_t>(size));
+    block_.append(data, size);
+  }
+  if (block_.size() >= kBlockSize) {
+    Put(block_.constData(), static_cast<size_t>(block_.size()));
+    block_.resize(0);
   }
   return error_ == 0 ? size : -1;
 }

@@ -5,8 +5,9 @@
 
 namespace dc::sheet {
 
-// Writes what Qt's PDF writer writes into it to an open file descriptor, whole, and keeps the
-// system's error number of the first write that failed, which Qt's writers do not pass on.
+// Writes what Qt's PDF writer writes into it to an open file descriptor, whole, in blocks of
+// 64 KiB, and keeps the system's error number of the first write that failed, which Qt's
+// writers do not pass on.
 //
 // Qt writes the moment of writing into the document's information dictionary, at the head of
 // the file ("/CreationDate (D:20240105093000Z)"): the device blanks that entry with spaces of
@@ -17,7 +18,8 @@ class PdfFileDevice : public QIODevice {
   explicit PdfFileDevice(int fd);
   ~PdfFileDevice() override;
 
-  // Writes what is still held back. 0, or the errno of the first write that failed.
+  // Writes what is still held back: to be called once the document is written. 0, or the errno
+  // of the first write that failed.
   int Finish();
 
  protected:
@@ -32,6 +34,7 @@ class PdfFileDevice : public QIODevice {
   int error_ = 0;
   bool head_released_ = false;
   QByteArray head_;
+  QByteArray block_;
 };
 
 }  // namespace dc::sheet
