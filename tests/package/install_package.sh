@@ -93,9 +93,9 @@ else
 fi
 
 echo "--- the menu entry's command: the installed window, started offscreen, closed by SIGTERM"
-# The command as a desktop runs it (Desktop Entry Specification): the Exec line of the installed
-# entry split into words, its double quotes honoured, field codes such as %f dropped, the
-# program looked up on the PATH a desktop session has.
+# The command as a desktop runs it (freedesktop.org desktop entries): the Exec line of the
+# installed entry split into words, its double quotes honoured, field codes such as %f dropped,
+# the program looked up on the PATH a desktop session has.
 desktop=/usr/share/applications/decimal-cards.desktop
 exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$desktop" | head -n 1)
 command_words=()
